@@ -1,0 +1,84 @@
+// The table-driven tests that both programs share. Each program's test file
+// includes this once, with PROGRAM, NAME and PAGE defined by the build, and
+// instantiates the tables with its own cases.
+#pragma once
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "spawn.hpp"
+
+using Args = std::vector<std::string>;
+using spawn::Sink;
+
+// Operands and the standard output they must give, with nothing on standard
+// error and status 0.
+struct Case {
+	const char *name;
+	Args args;
+	std::string out;
+};
+
+inline void PrintTo(const Case &c, std::ostream *os) { *os << c.name; }
+
+class Behaviour : public testing::TestWithParam<Case> {};
+
+TEST_P(Behaviour, PrintsExactly)
+{
+	const Case &c = GetParam();
+	const auto r = spawn::run(PROGRAM, c.args);
+	EXPECT_EQ(r.out, c.out);
+	EXPECT_EQ(r.err, "");
+	EXPECT_EQ(r.exit, 0);
+}
+
+// Write failures are reported once, on standard error, with status 1; a
+// reader that goes away with SIGPIPE at its default ends the program quietly.
+struct WriteCase {
+	const char *name;
+	Args args;
+	Sink sink;
+	bool ignore_sigpipe;
+	std::string err;
+	int exit;
+	int signal;
+};
+
+inline void PrintTo(const WriteCase &c, std::ostream *os) { *os << c.name; }
+
+class WriteErrors : public testing::TestWithParam<WriteCase> {};
+
+TEST_P(WriteErrors, AreReported)
+{
+	const WriteCase &c = GetParam();
+	spawn::Options opt;
+	opt.sink = c.sink;
+	opt.ignore_sigpipe = c.ignore_sigpipe;
+	const auto r = spawn::run(PROGRAM, c.args, opt);
+	EXPECT_EQ(r.err, c.err);
+	EXPECT_EQ(r.exit, c.exit);
+	EXPECT_EQ(r.signal, c.signal);
+}
+
+inline constexpr auto case_name = [](const auto &info) { return std::string(info.param.name); };
+
+// Every "$ NAME ..." example of the manual page prints what the page shows.
+TEST(Output, ManualPageExamples)
+{
+	const auto examples = spawn::page_examples(PAGE, NAME);
+	ASSERT_FALSE(examples.empty());
+	for (const auto &e : examples) {
+		const auto r = spawn::run(PROGRAM, e.args);
+		EXPECT_EQ(r.out, e.out) << NAME << " " << testing::PrintToString(e.args);
+		EXPECT_EQ(r.err, "");
+		EXPECT_EQ(r.exit, 0);
+	}
+}
+
+inline std::string pick(std::mt19937_64 &rng, const std::vector<std::string> &from)
+{
+	return from[rng() % from.size()];
+}

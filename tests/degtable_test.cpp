@@ -1,0 +1,291 @@
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "cases.hpp"
+
+namespace {
+
+const std::string usage = "You must provide two or three integers.\n";
+const std::string bad_step = "The step must be a positive integer.\n";
+
+INSTANTIATE_TEST_SUITE_P(Cases, Behaviour, testing::Values(
+	// Operand counts.
+	Case{"no_operands", {}, usage},
+	Case{"one_operand", {"1"}, usage},
+	Case{"four_operands", {"1", "2", "3", "4"}, usage},
+	Case{"many_operands", {"0", "1", "1", "1", "1", "1"}, usage},
+
+	// The table's bounds.
+	Case{"last_is_inclusive", {"-40", "-40"}, "-40\t-40.000000\n"},
+	Case{"first_above_last", {"10", "0"}, ""},
+	Case{"nan_first", {"nan", "5"}, ""},
+	Case{"nan_last", {"0", "nan"}, ""},
+	Case{"step_overshoots_last", {"100", "104", "3"},
+	     "100\t37.777778\n103\t39.444444\n"},
+
+	// Lenient readings.
+	Case{"text_reads_as_zero", {"abc", "1"}, "0\t-17.777778\n1\t-17.222222\n"},
+	Case{"blanks_and_plus", {" 8", "\t+9"}, "8\t-13.333333\n9\t-12.777778\n"},
+	Case{"garbage_suffix", {"1e2x", "100.5y"}, "100\t37.777778\n"},
+	Case{"hexadecimal", {"0x10", "0x11"}, "16\t-8.888889\n17\t-8.333333\n"},
+	Case{"hex_fraction", {"0x1p-2", "1"}, "0.25\t-17.638889\n"},
+	Case{"step_reads_whole", {"0", "5", "2.9"}, "0\t-17.777778\n2\t-16.666667\n4\t-15.555556\n"},
+	Case{"step_with_blanks_and_sign", {"0", "5", " \t+3"}, "0\t-17.777778\n3\t-16.111111\n"},
+	Case{"step_hex_reads_zero", {"0", "5", "0x10"}, bad_step},
+
+	// %g and %f texts.
+	Case{"exponent_form", {"0.00001", "0.00001"}, "1e-05\t-17.777772\n"},
+	Case{"rounds_to_32_keeps_sign", {"31.9999999", "31.9999999"}, "32\t-0.000000\n"},
+	Case{"negative_zero", {"-0", "-0"}, "-0\t-17.777778\n"},
+	Case{"absolute_zero", {"-459.67", "-459.67"}, "-459.67\t-273.150000\n"},
+	Case{"whole_values_past_a_million", {"999999", "1000001"},
+	     "999999\t555537.222222\n1e+06\t555537.777778\n1e+06\t555538.333333\n"},
+	Case{"negative_past_a_million", {"-1000001", "-999999"},
+	     "-1e+06\t-555573.888889\n-1e+06\t-555573.333333\n-999999\t-555572.777778\n"},
+
+	// Steps that do not advance.
+	Case{"step_zero", {"0", "5", "0"}, bad_step},
+	Case{"step_negative", {"0", "5", "-1"}, bad_step},
+	Case{"step_text", {"0", "5", "x"}, bad_step},
+	Case{"step_zero_equal_bounds", {"5", "5", "0"}, bad_step},
+	Case{"step_zero_infinite_bounds", {"-inf", "inf", "0"}, bad_step},
+	Case{"step_zero_empty_table", {"10", "0", "0"}, ""},
+	Case{"step_negative_empty_table", {"10", "0", "-5"}, ""},
+	Case{"step_zero_nan", {"nan", "nan", "0"}, ""},
+
+	// The sum stops changing: that line is the last.
+	Case{"infinite_first", {"inf", "inf"}, "inf\tinf\n"},
+	Case{"negative_infinity", {"-inf", "0"}, "-inf\t-inf\n"},
+	Case{"infinity_spelled_out", {"INFINITY", "Inf", "5"}, "inf\tinf\n"},
+	Case{"two_to_the_53", {"9007199254740990", "9007199254741000"},
+	     "9.0072e+15\t5003999585967199.000000\n"
+	     "9.0072e+15\t5003999585967199.000000\n"
+	     "9.0072e+15\t5003999585967200.000000\n"},
+
+	// Steps beyond the 32-bit range saturate instead of wrapping.
+	Case{"step_above_range", {"0", "3e9", "99999999999"},
+	     "0\t-17.777778\n2.14748e+09\t1193046452.777778\n"},
+	Case{"step_two_to_the_32_plus_1", {"0", "4294967296", "4294967297"},
+	     "0\t-17.777778\n2.14748e+09\t1193046452.777778\n4.29497e+09\t2386092923.333333\n"},
+	Case{"step_below_range", {"0", "1", "-99999999999"}, bad_step},
+	Case{"step_max", {"0", "1", "  +2147483648"}, "0\t-17.777778\n"}),
+	case_name);
+
+TEST(Output, HugeValueIsPrintedInFull)
+{
+	const auto r = spawn::run(PROGRAM, {"1e300", "inf"});
+	char want[400];
+	std::snprintf(want, sizeof want, "%g\t%f\n", 1e300, (1e300 - 32.0) * 5.0 / 9.0);
+	EXPECT_EQ(r.out, want);
+	EXPECT_GT(r.out.size(), 300u);
+	EXPECT_EQ(r.exit, 0);
+}
+
+const std::string full = "degtable: write error: No space left on device\n";
+
+INSTANTIATE_TEST_SUITE_P(Cases, WriteErrors, testing::Values(
+	WriteCase{"disk_full", {"32", "212", "20"}, Sink::dev_full, false, full, 1, 0},
+	WriteCase{"usage_disk_full", {"1"}, Sink::dev_full, false, full, 1, 0},
+	WriteCase{"step_message_disk_full", {"0", "1", "0"}, Sink::dev_full, false, full, 1, 0},
+	WriteCase{"empty_table_writes_nothing", {"1", "0"}, Sink::dev_full, false, "", 0, 0},
+	WriteCase{"closed_stdout", {"32", "212", "20"}, Sink::closed, false,
+		  "degtable: write error: Bad file descriptor\n", 1, 0},
+	WriteCase{"broken_pipe_ignored", {"32", "212", "20"}, Sink::no_reader, true,
+		  "degtable: write error: Broken pipe\n", 1, 0},
+	WriteCase{"broken_pipe_default", {"32", "212", "20"}, Sink::no_reader, false, "", -1, SIGPIPE}),
+	case_name);
+
+// An endless table stops at the first failed write, whatever the failure.
+TEST(WriteErrors, EndlessTableEndsPromptly)
+{
+	spawn::Options opt;
+	opt.timeout = std::chrono::seconds(10);
+
+	opt.sink = Sink::dev_full;
+	auto r = spawn::run(PROGRAM, {"0", "inf"}, opt);
+	EXPECT_FALSE(r.timed_out);
+	EXPECT_EQ(r.err, full);
+	EXPECT_EQ(r.exit, 1);
+
+	opt.sink = Sink::pipe;
+	opt.out_limit = 13; // like head -n 1
+	r = spawn::run(PROGRAM, {"0", "inf"}, opt);
+	EXPECT_FALSE(r.timed_out);
+	EXPECT_EQ(r.out, "0\t-17.777778\n");
+	EXPECT_EQ(r.err, "");
+	EXPECT_EQ(r.signal, SIGPIPE);
+
+	opt.ignore_sigpipe = true;
+	r = spawn::run(PROGRAM, {"0", "inf"}, opt);
+	EXPECT_FALSE(r.timed_out);
+	EXPECT_EQ(r.out, "0\t-17.777778\n");
+	EXPECT_EQ(r.err, "degtable: write error: Broken pipe\n");
+	EXPECT_EQ(r.exit, 1);
+}
+
+// Differential: degtable against the plain printf program, byte for byte.
+void expect_same(const Args &args, std::size_t limit = SIZE_MAX)
+{
+	spawn::Options opt;
+	opt.out_limit = limit;
+	const auto want = spawn::run(REFERENCE, args, opt);
+	const auto got = spawn::run(PROGRAM, args, opt);
+	const auto where = "degtable " + testing::PrintToString(args);
+	ASSERT_EQ(got.out.size(), want.out.size()) << where;
+	if (got.out != want.out) {
+		std::size_t i = 0;
+		while (got.out[i] == want.out[i])
+			++i;
+		const std::size_t from = want.out.rfind('\n', i) + 1;
+		FAIL() << where << ": first difference in the line\n  want "
+		       << want.out.substr(from, want.out.find('\n', i) - from) << "\n  got  "
+		       << got.out.substr(from, got.out.find('\n', i) - from);
+	}
+	EXPECT_EQ(got.err, "") << where;
+	if (want.out.size() < limit) {
+		EXPECT_EQ(got.exit, want.exit) << where;
+		EXPECT_EQ(got.signal, want.signal) << where;
+	}
+}
+
+TEST(Differential, WholeValuesAcrossTwoMillion)
+{
+	expect_same({"-1000000", "1000000"});
+	expect_same({"-1000003", "1000003", "7"});
+	expect_same({"-2000000", "2000000", "1999"});
+}
+
+TEST(Differential, FractionalStarts)
+{
+	expect_same({"0.1", "200000"});
+	expect_same({"-0.75", "100000"});
+	expect_same({"-1000.3", "300000", "3"});
+	expect_same({"1e-300", "50000"});
+}
+
+TEST(Differential, AroundTheExponentSwitch)
+{
+	expect_same({"999000.5", "1001000"});
+	expect_same({"999999.4999", "1000002"});
+	expect_same({"99990.25", "100010"});
+	expect_same({"-1000500.5", "-999500"});
+	expect_same({"0.00001", "100000", "9"});
+	expect_same({"1e6", "1.2e6"});
+}
+
+TEST(Differential, HugeAndTinyMagnitudes)
+{
+	expect_same({"1e15", "1.00000000002e15"});
+	expect_same({"9007199254740000", "9007199254741000"});
+	expect_same({"-9007199254740992", "-9007199254740000", "3"});
+	expect_same({"1e300", "1e300"});
+	expect_same({"-1.7976931348623157e308", "0", "2147483647"});
+	expect_same({"1.7976931348623157e308", "inf"});
+	expect_same({"4.9e-324", "1"});
+	expect_same({"-4.9e-324", "1"});
+	expect_same({"2.2250738585072014e-308", "1"});
+	// One line for each magnitude, to see every %g and %f text length.
+	for (int e = -324; e <= 308; ++e)
+		for (const char *m : {"1", "-4.99999", "9.999995", "-1.2345678901234567"}) {
+			const std::string v = std::string(m) + "e" + std::to_string(e);
+			expect_same({v, v});
+		}
+}
+
+std::string digits(std::mt19937_64 &rng, std::size_t max)
+{
+	std::string s(1 + rng() % max, '0');
+	for (char &c : s)
+		c = static_cast<char>('0' + rng() % 10);
+	return s;
+}
+
+std::string decimal_text(std::mt19937_64 &rng)
+{
+	static const std::vector<std::string> special = {
+		"inf", "-inf", "INF", "Infinity", "-INFINITY", "infinit", "+inf", "nan", "-nan",
+		"NaN", "nan(123)", "nan(", "", " ", "+", "-", ".", "x", "e5", "0x", "1e", "--1",
+		"+-1", "0x1p3", "0X1.8P-3", "-0x.8p1", "0x1p-1074", "0x1.fffffffffffffp1023",
+		"1e-320", "2.2250738585072014e-308", "1.7976931348623157e308", "1e309", "-1e309",
+		"-0", "-0.0", "4.9e-324", "2.4703282292062327e-324", "31.9999999", "32.0000001"};
+	static const std::vector<std::string> blanks = {" ", "\t", "  ", "\n", " \v\f\r"};
+	static const std::vector<std::string> junk = {"x", "e", "e+", "..", "0x", " 5", "%", "p3", "f"};
+	std::string s;
+	if (rng() % 8 == 0)
+		s += pick(rng, blanks);
+	switch (rng() % 6) {
+	case 0:
+		s += pick(rng, special);
+		break;
+	case 1:
+		s += pick(rng, {"", "+", "-"}) + digits(rng, 7);
+		break;
+	case 2:
+		s += pick(rng, {"", "-"}) + digits(rng, 6) + "." + digits(rng, 8);
+		break;
+	case 3:
+		s += pick(rng, {"", "-"}) + digits(rng, 1) + "." + digits(rng, 5) +
+		     pick(rng, {"e", "E"}) + pick(rng, {"", "+", "-"}) + digits(rng, 3);
+		break;
+	case 4:
+		s += pick(rng, {"0x", "-0X"}) + digits(rng, 4) + pick(rng, {"", ".8", "p-3", ".Cp+10"});
+		break;
+	default:
+		s += std::to_string(static_cast<int>(rng() % 2001) - 1000);
+		break;
+	}
+	if (rng() % 8 == 0)
+		s += pick(rng, junk);
+	return s;
+}
+
+std::string step_text(std::mt19937_64 &rng)
+{
+	static const std::vector<std::string> odd = {
+		"0", "-3", " +7", "2.9", "1e3", "0x10", "x", "", "-", "+", "2147483647",
+		"2147483648", "-2147483648", "-2147483649", "4294967297", "99999999999999999999999",
+		"-99999999999999999999", "00000000000000000000000012", " \t 5x", "\n9"};
+	if (rng() % 3 == 0)
+		return pick(rng, odd);
+	return std::to_string(1 + rng() % 50);
+}
+
+TEST(Differential, GeneratedOperandLists)
+{
+	std::mt19937_64 rng(20261218);
+	for (int n = 0; n < 3000; ++n) {
+		Args args;
+		const auto count = rng() % 16;
+		if (count == 0) {
+			for (auto k = rng() % 6; k > 0; --k)
+				args.push_back(decimal_text(rng));
+		} else {
+			args.push_back(decimal_text(rng));
+			// Mostly a last value a little above the first, so the tables
+			// have several lines; now and then any text at all.
+			if (rng() % 3 == 0) {
+				args.push_back(decimal_text(rng));
+			} else {
+				const double first = std::strtod(args[0].c_str(), nullptr);
+				const double span = static_cast<double>(rng() % 200) - 20;
+				char last[64];
+				std::snprintf(last, sizeof last, "%.17g", first + span);
+				args.emplace_back(last);
+			}
+			if (count % 2 == 0)
+				args.push_back(step_text(rng));
+		}
+		expect_same(args, 1 << 16);
+		if (HasFailure())
+			break;
+	}
+}
+
+} // namespace
