@@ -75,16 +75,25 @@ std::int32_t read_whole(const char *s)
 	return static_cast<std::int32_t>(std::min<std::int64_t>(v, INT32_MAX));
 }
 
+constexpr char pairs[] = "00010203040506070809101112131415161718192021222324"
+			 "25262728293031323334353637383940414243444546474849"
+			 "50515253545556575859606162636465666768697071727374"
+			 "75767778798081828384858687888990919293949596979899";
+
+// Requires v < 10^7.
 char *put_digits(char *p, std::uint32_t v)
 {
-	char tmp[10];
-	char *t = tmp + sizeof tmp;
-	do {
-		*--t = static_cast<char>('0' + v % 10);
-		v /= 10;
-	} while (v != 0);
-	const auto n = static_cast<std::size_t>(tmp + sizeof tmp - t);
-	std::memcpy(p, t, n);
+	const int n = v < 10 ? 1 : v < 100 ? 2 : v < 1000 ? 3 : v < 10000 ? 4
+		: v < 100000 ? 5 : v < 1000000 ? 6 : 7;
+	char *e = p + n;
+	for (; v >= 100; v /= 100) {
+		e -= 2;
+		std::memcpy(e, pairs + 2 * (v % 100), 2);
+	}
+	if (v >= 10)
+		std::memcpy(e - 2, pairs + 2 * v, 2);
+	else
+		e[-1] = static_cast<char>('0' + v);
 	return p + n;
 }
 
@@ -117,7 +126,7 @@ char *put_whole_line(char *p, double f)
 
 char *put_line(char *p, double f)
 {
-	if (f > -1e6 && f < 1e6 && f == std::trunc(f))
+	if (f > -1e6 && f < 1e6 && f == static_cast<double>(static_cast<std::int32_t>(f)))
 		return put_whole_line(p, f);
 	const double c = (f - 32.0) * 5.0 / 9.0;
 	p = std::to_chars(p, p + 16, f, std::chars_format::general, 6).ptr;
