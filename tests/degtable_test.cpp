@@ -220,9 +220,28 @@ std::string decimal_text(std::mt19937_64 &rng)
 	std::string s;
 	if (rng() % 8 == 0)
 		s += pick(rng, blanks);
-	switch (rng() % 6) {
+	switch (rng() % 8) {
 	case 0:
 		s += pick(rng, special);
+		break;
+	case 6: // thousands of digits, and values whose %f runs to hundreds
+		switch (rng() % 4) {
+		case 0:
+			s += pick(rng, {"", "-", "+"}) + digits(rng, 4000);
+			break;
+		case 1:
+			s += "0." + std::string(rng() % 4000, '0') + digits(rng, 20);
+			break;
+		case 2:
+			s += pick(rng, {"", "-"}) + digits(rng, 3) + std::string(rng() % 320, '0');
+			break;
+		default:
+			s += pick(rng, {"0x1p-", "-0x1.8p-"}) + std::to_string(1020 + rng() % 60);
+			break;
+		}
+		break;
+	case 7:
+		s += pick(rng, {"   ", " + ", "\t-", "+", "-", " \n\v", "-+", ""});
 		break;
 	case 1:
 		s += pick(rng, {"", "+", "-"}) + digits(rng, 7);
@@ -251,7 +270,10 @@ std::string step_text(std::mt19937_64 &rng)
 	static const std::vector<std::string> odd = {
 		"0", "-3", " +7", "2.9", "1e3", "0x10", "x", "", "-", "+", "2147483647",
 		"2147483648", "-2147483648", "-2147483649", "4294967297", "99999999999999999999999",
-		"-99999999999999999999", "00000000000000000000000012", " \t 5x", "\n9"};
+		"-99999999999999999999", "00000000000000000000000012", " \t 5x", "\n9",
+		"   ", " - "};
+	if (rng() % 20 == 0)
+		return pick(rng, {"", "-"}) + digits(rng, 4000);
 	if (rng() % 3 == 0)
 		return pick(rng, odd);
 	return std::to_string(1 + rng() % 50);

@@ -72,9 +72,15 @@ std::string operand_text(std::mt19937_64 &rng)
 		"2147483647", "2147483648", "-2147483648", "-2147483649", "4294967301",
 		"-4294967291", "99999999999999999999999999", "-99999999999999999999999999",
 		"\t\n\v\f\r9", "\xc2\xa0" "3", "９"};
-	switch (rng() % 4) {
+	switch (rng() % 5) {
 	case 0:
 		return pick(rng, odd);
+	case 4: { // thousands of digits
+		std::string s = pick(rng, {"", "-", " +", "   "}) + std::string(rng() % 3000, '0');
+		for (auto n = rng() % 3000; n > 0; --n)
+			s += static_cast<char>('0' + rng() % 10);
+		return s;
+	}
 	case 1: {
 		std::string s = pick(rng, {"", "+", "-", " ", "  -"});
 		for (auto n = 1 + rng() % 12; n > 0; --n)

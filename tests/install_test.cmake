@@ -1,0 +1,29 @@
+# Installs the build into an empty prefix, then runs the installed programs
+# and reads the installed manual pages with man.
+#   cmake -DBUILD=DIR -DPREFIX=DIR -P install_test.cmake
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
+	OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+
+function(expect_output want)
+	execute_process(COMMAND ${ARGN} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+	if(NOT rc EQUAL 0 OR NOT out STREQUAL want)
+		message(FATAL_ERROR "${ARGN}: status ${rc}, output\n${out}")
+	endif()
+endfunction()
+
+expect_output("32\t0.000000\n122\t50.000000\n212\t100.000000\n"
+	${PREFIX}/bin/degtable 32 212 90)
+expect_output("0 0 0 9 8 7 6 \n" ${PREFIX}/bin/padflip 5 5 5 1 2 3 4)
+
+foreach(name degtable padflip)
+	set(page ${PREFIX}/share/man/man1/${name}.1.gz)
+	foreach(cmd "man;-l;${page}" "env;MANPATH=${PREFIX}/share/man;man;${name}")
+		execute_process(COMMAND ${cmd} OUTPUT_VARIABLE text RESULT_VARIABLE rc
+			ERROR_VARIABLE err)
+		string(TOUPPER "${name}" title)
+		if(NOT rc EQUAL 0 OR NOT text MATCHES "${title}\\(1\\).*SYNOPSIS.*EXAMPLES")
+			message(FATAL_ERROR "${cmd}: status ${rc}\n${err}\n${text}")
+		endif()
+	endforeach()
+endforeach()
