@@ -138,15 +138,16 @@ void expect_same(const Args &args, std::size_t limit = SIZE_MAX)
 	const auto want = spawn::run(REFERENCE, args, opt);
 	const auto got = spawn::run(PROGRAM, args, opt);
 	const auto where = "degtable " + testing::PrintToString(args);
-	ASSERT_EQ(got.out.size(), want.out.size()) << where;
 	if (got.out != want.out) {
+		const auto line_at = [](const std::string &s, std::size_t i) {
+			const std::size_t from = i == 0 ? 0 : s.rfind('\n', i - 1) + 1;
+			return s.substr(from, s.find('\n', i) - from);
+		};
 		std::size_t i = 0;
-		while (got.out[i] == want.out[i])
+		while (i < got.out.size() && i < want.out.size() && got.out[i] == want.out[i])
 			++i;
-		const std::size_t from = want.out.rfind('\n', i) + 1;
-		FAIL() << where << ": first difference in the line\n  want "
-		       << want.out.substr(from, want.out.find('\n', i) - from) << "\n  got  "
-		       << got.out.substr(from, got.out.find('\n', i) - from);
+		FAIL() << where << ": first difference at byte " << i << ", in the line\n  want "
+		       << line_at(want.out, i) << "\n  got  " << line_at(got.out, i);
 	}
 	EXPECT_EQ(got.err, "") << where;
 	if (want.out.size() < limit) {
@@ -155,6 +156,7 @@ void expect_same(const Args &args, std::size_t limit = SIZE_MAX)
 	}
 }
 
+// Every value of the whole-number path, |f| < 10^6, and past both its ends.
 TEST(Differential, WholeValuesAcrossTwoMillion)
 {
 	expect_same({"-1000000", "1000000"});
