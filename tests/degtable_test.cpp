@@ -88,6 +88,18 @@ TEST(Output, HugeValueIsPrintedInFull)
 	EXPECT_EQ(r.exit, 0);
 }
 
+// On a terminal every line is written as it is made: the same bytes.
+TEST(Output, TerminalGetsTheSameLines)
+{
+	spawn::Options opt;
+	opt.sink = Sink::terminal;
+	for (const Args &args : {Args{"32", "212", "20"}, Args{"1e300", "1e300"}, Args{"1"}}) {
+		const auto r = spawn::run(PROGRAM, args, opt);
+		EXPECT_EQ(r.out, spawn::run(REFERENCE, args).out);
+		EXPECT_EQ(r.exit, 0);
+	}
+}
+
 const std::string full = "degtable: write error: No space left on device\n";
 
 INSTANTIATE_TEST_SUITE_P(Cases, WriteErrors, testing::Values(

@@ -15,6 +15,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <termios.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,6 +26,7 @@ enum class Sink {
 	dev_full,  // every write fails with ENOSPC
 	closed,    // descriptor 1 is not open
 	no_reader, // a pipe whose read end is already closed
+	terminal,  // a pseudo-terminal in raw mode, read by us
 };
 
 struct Options {
@@ -64,6 +66,15 @@ inline Result run(const std::string &path, const std::vector<std::string> &args,
 		}
 	} else if (opt.sink == Sink::dev_full) {
 		out[1] = open("/dev/full", O_WRONLY | O_CLOEXEC);
+	} else if (opt.sink == Sink::terminal) {
+		out[0] = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+		if (out[0] < 0 || grantpt(out[0]) != 0 || unlockpt(out[0]) != 0)
+			std::perror("posix_openpt"), std::abort();
+		out[1] = open(ptsname(out[0]), O_RDWR | O_NOCTTY | O_CLOEXEC);
+		termios raw;
+		tcgetattr(out[1], &raw);
+		cfmakeraw(&raw);
+		tcsetattr(out[1], TCSANOW, &raw);
 	}
 	const int null_in = open("/dev/null", O_RDONLY | O_CLOEXEC);
 
