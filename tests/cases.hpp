@@ -82,3 +82,12 @@ inline std::string pick(std::mt19937_64 &rng, const std::vector<std::string> &fr
 {
 	return from[rng() % from.size()];
 }
+
+// From 1 to max random decimal digits.
+inline std::string digits(std::mt19937_64 &rng, std::size_t max)
+{
+	std::string s(1 + rng() % max, '0');
+	for (char &c : s)
+		c = static_cast<char>('0' + rng() % 10);
+	return s;
+}

@@ -213,14 +213,6 @@ TEST(Differential, HugeAndTinyMagnitudes)
 		}
 }
 
-std::string digits(std::mt19937_64 &rng, std::size_t max)
-{
-	std::string s(1 + rng() % max, '0');
-	for (char &c : s)
-		c = static_cast<char>('0' + rng() % 10);
-	return s;
-}
-
 std::string decimal_text(std::mt19937_64 &rng)
 {
 	static const std::vector<std::string> special = {

@@ -18,10 +18,10 @@ expect_output("0 0 0 9 8 7 6 \n" ${PREFIX}/bin/padflip 5 5 5 1 2 3 4)
 
 foreach(name degtable padflip)
 	set(page ${PREFIX}/share/man/man1/${name}.1.gz)
+	string(TOUPPER "${name}" title)
 	foreach(cmd "man;-l;${page}" "env;MANPATH=${PREFIX}/share/man;man;${name}")
 		execute_process(COMMAND ${cmd} OUTPUT_VARIABLE text RESULT_VARIABLE rc
 			ERROR_VARIABLE err)
-		string(TOUPPER "${name}" title)
 		if(NOT rc EQUAL 0 OR NOT text MATCHES "${title}\\(1\\).*SYNOPSIS.*EXAMPLES")
 			message(FATAL_ERROR "${cmd}: status ${rc}\n${err}\n${text}")
 		endif()

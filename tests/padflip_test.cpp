@@ -75,18 +75,12 @@ std::string operand_text(std::mt19937_64 &rng)
 	switch (rng() % 5) {
 	case 0:
 		return pick(rng, odd);
-	case 4: { // thousands of digits
-		std::string s = pick(rng, {"", "-", " +", "   "}) + std::string(rng() % 3000, '0');
-		for (auto n = rng() % 3000; n > 0; --n)
-			s += static_cast<char>('0' + rng() % 10);
-		return s;
-	}
-	case 1: {
-		std::string s = pick(rng, {"", "+", "-", " ", "  -"});
-		for (auto n = 1 + rng() % 12; n > 0; --n)
-			s += static_cast<char>('0' + rng() % 10);
-		return s + pick(rng, {"", "", "x", " 1", "."});
-	}
+	case 4: // thousands of digits
+		return pick(rng, {"", "-", " +", "   "}) + std::string(rng() % 3000, '0') +
+		       digits(rng, 3000);
+	case 1:
+		return pick(rng, {"", "+", "-", " ", "  -"}) + digits(rng, 12) +
+		       pick(rng, {"", "", "x", " 1", "."});
 	default:
 		return std::to_string(rng() % 10);
 	}
