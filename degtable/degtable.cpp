@@ -3,6 +3,8 @@
 // it, with c = (f - 32) * 5 / 9 rounded after each operation.
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cerrno>
@@ -75,26 +77,253 @@ std::int32_t read_whole(const char *s)
 	return static_cast<std::int32_t>(std::min<std::int64_t>(v, INT32_MAX));
 }
 
+using u64 = std::uint64_t;
+__extension__ typedef unsigned __int128 u128;
+
+// 10^i for 0 <= i <= 22; 10^22 < 2^74.
+constexpr auto pow10 = [] {
+	std::array<u128, 23> p{};
+	p[0] = 1;
+	for (std::size_t i = 1; i < p.size(); ++i)
+		p[i] = p[i - 1] * 10;
+	return p;
+}();
+
 constexpr char pairs[] = "00010203040506070809101112131415161718192021222324"
 			 "25262728293031323334353637383940414243444546474849"
 			 "50515253545556575859606162636465666768697071727374"
 			 "75767778798081828384858687888990919293949596979899";
 
-// Requires v < 10^7.
-char *put_digits(char *p, std::uint32_t v)
+// The digits of v, no leading zeros; writes up to 20 bytes.
+char *put_uint(char *p, u64 v)
 {
-	const int n = v < 10 ? 1 : v < 100 ? 2 : v < 1000 ? 3 : v < 10000 ? 4
-		: v < 100000 ? 5 : v < 1000000 ? 6 : 7;
+	if (v >= 100000000)
+		return std::to_chars(p, p + 20, v).ptr;
+	auto w = static_cast<std::uint32_t>(v);
+	const int n = w < 10 ? 1 : w < 100 ? 2 : w < 1000 ? 3 : w < 10000 ? 4
+		: w < 100000 ? 5 : w < 1000000 ? 6 : w < 10000000 ? 7 : 8;
 	char *e = p + n;
-	for (; v >= 100; v /= 100) {
+	for (; w >= 100; w /= 100) {
 		e -= 2;
-		std::memcpy(e, pairs + 2 * (v % 100), 2);
+		std::memcpy(e, pairs + 2 * (w % 100), 2);
 	}
-	if (v >= 10)
-		std::memcpy(e - 2, pairs + 2 * v, 2);
+	if (w >= 10)
+		std::memcpy(e - 2, pairs + 2 * w, 2);
 	else
-		e[-1] = static_cast<char>('0' + v);
+		e[-1] = static_cast<char>('0' + w);
 	return p + n;
+}
+
+// The decimal digit count of v, 1 <= v < 2^64: from its bit length by
+// log10(2) ~ 1233 / 4096, which is low by at most one.
+int digit_count(u64 v)
+{
+	const int t = (64 - std::countl_zero(v)) * 1233 >> 12;
+	return t + (v >= static_cast<u64>(pow10[static_cast<std::size_t>(t)]));
+}
+
+// v / 10^j for 1 <= j <= 14, by constant divisors.
+u64 div_pow10(u64 v, int j)
+{
+	switch (j) {
+	case 1: return v / 10;
+	case 2: return v / 100;
+	case 3: return v / 1000;
+	case 4: return v / 10000;
+	case 5: return v / 100000;
+	case 6: return v / 1000000;
+	case 7: return v / 10000000;
+	case 8: return v / 100000000;
+	case 9: return v / 1000000000;
+	case 10: return v / 10000000000;
+	case 11: return v / 100000000000;
+	case 12: return v / 1000000000000;
+	case 13: return v / 10000000000000;
+	default: return v / 100000000000000;
+	}
+}
+
+// Whether q + rest / 2^k rounds up to q + 1, half to even (requires
+// 1 <= k <= 127, rest < 2^k).
+bool round_up(u128 rest, int k, u64 q)
+{
+	const u128 half = u128{1} << (k - 1);
+	return rest > half || (rest == half && (q & 1) != 0);
+}
+
+// g / 2^64 times s, rounded half to even (requires g < 2^64, s < 2^64): the
+// product is exact in 128 bits, its high half the whole part and its low
+// half the rest in 64 binary places, which against 2^63 rounds it.
+u64 scale_round(u64 g, u64 s)
+{
+	const u128 t = static_cast<u128>(g) * s;
+	const auto whole = static_cast<u64>(t >> 64), rest = static_cast<u64>(t);
+	constexpr u64 half = u64{1} << 63;
+	return whole + (rest > half || (rest == half && (whole & 1) != 0));
+}
+
+// A finite double's magnitude is m * 2^e exactly, with m < 2^53.
+struct Binary {
+	u64 m;
+	int e;
+};
+
+Binary binary(u64 bits)
+{
+	const auto be = static_cast<int>(bits >> 52 & 0x7ff);
+	const u64 m = bits & ((u64{1} << 52) - 1);
+	if (be == 0)
+		return {m, -1074};
+	return {m | u64{1} << 52, be - 1075};
+}
+
+// The six digits of v < 10^6, leading zeros included.
+void put6(char *p, std::uint32_t v)
+{
+	const std::uint32_t low = v % 10000;
+	std::memcpy(p, pairs + 2 * (v / 10000), 2);
+	std::memcpy(p + 2, pairs + 2 * (low / 100), 2);
+	std::memcpy(p + 4, pairs + 2 * (low % 100), 2);
+}
+
+// A point and the s decimals of v < 10^s (1 <= s <= 6) with trailing zeros
+// dropped, or nothing when v = 0. Writes seven bytes.
+char *put_decimals(char *p, u64 v, int s)
+{
+	if (v == 0)
+		return p;
+	*p = '.';
+	put6(p + 1, static_cast<std::uint32_t>(v * static_cast<u64>(pow10[static_cast<std::size_t>(6 - s)])));
+	for (; v % 10 == 0; v /= 10)
+		--s;
+	return p + 1 + s;
+}
+
+// %g's exponent form of six significant digits d (10^5 <= d < 10^6) and
+// decimal exponent x (-99 <= x <= 99): d.ddddde+xx, trailing zeros and
+// point dropped.
+char *put_exponent_form(char *p, u64 d, int x)
+{
+	*p++ = static_cast<char>('0' + d / 100000);
+	p = put_decimals(p, d % 100000, 5);
+	*p++ = 'e';
+	*p++ = x < 0 ? '-' : '+';
+	const int a = x < 0 ? -x : x;
+	p[0] = static_cast<char>('0' + a / 10);
+	p[1] = static_cast<char>('0' + a % 10);
+	return p + 2;
+}
+
+// %g: six significant digits rounded half to even on the exact binary value.
+// Exact on integers for 2^-56 <= |f| < 2^64, zero included; other values go
+// to std::to_chars. |f| = ip + fb / 2^k with ip < 2^64, and for the decimal
+// exponent x:
+//  - ip >= 10^5: x >= 5, the digits are ip / 10^(x-5), rounded by the
+//    remainder and the fraction together;
+//  - 1 <= ip < 10^5: x <= 4 and k <= 52, so the fraction as 64 binary places
+//    times 10^(5-x) gives the decimals and the exact rest;
+//  - ip = 0: |f| = m / 2^k with 53 <= k <= 108; the binary exponent
+//    E = 52 - k gives x as floor(E log10 2) or one more, 10^(5-x) <= 10^22,
+//    and m * 10^(5-x) < 2^127.
+// A carry to 10^6 in the digits raises x by one.
+char *put_general(char *p, double f)
+{
+	const auto bits = std::bit_cast<u64>(f);
+	const u64 be = bits >> 52 & 0x7ff;
+	const bool zero = (bits << 1) == 0;
+	if (be > 1075 + 11 || (be < 1023 - 56 && !zero))
+		return std::to_chars(p, p + 16, f, std::chars_format::general, 6).ptr;
+	if ((bits >> 63) != 0)
+		*p++ = '-';
+	if (zero) {
+		*p++ = '0';
+		return p;
+	}
+	const auto [m, e] = binary(bits);
+	const int k = e < 0 ? -e : 0;
+	const u64 ip = e >= 0 ? m << e : k < 64 ? m >> k : 0;
+	const u64 fb = k == 0 ? 0 : k < 64 ? m & ((u64{1} << k) - 1) : m;
+	if (fb == 0 && ip < 1000000)
+		return put_uint(p, ip);
+
+	if (ip >= 100000) {
+		const int x = digit_count(ip) - 1;
+		if (x == 5) {
+			const u64 d = ip + (k > 0 && round_up(fb, k, ip));
+			if (d < 1000000)
+				return put_uint(p, d);
+			return put_exponent_form(p, 100000, 6);
+		}
+		u64 d = div_pow10(ip, x - 5);
+		const auto pw = static_cast<u64>(pow10[static_cast<std::size_t>(x - 5)]);
+		const u64 r = ip - d * pw, h = pw / 2;
+		d += r > h || (r == h && (fb != 0 || (d & 1) != 0));
+		if (d < 1000000)
+			return put_exponent_form(p, d, x);
+		return put_exponent_form(p, 100000, x + 1);
+	}
+	if (ip >= 1) {
+		// A carry makes ip + 1 at most 10^5, whose text has no decimals.
+		const int s = ip < 10 ? 5 : ip < 100 ? 4 : ip < 1000 ? 3 : ip < 10000 ? 2 : 1;
+		const auto pw = static_cast<u64>(pow10[static_cast<std::size_t>(s)]);
+		const u64 decimals = scale_round(m << (64 - k), pw);
+		if (decimals == pw)
+			return put_uint(p, ip + 1);
+		return put_decimals(put_uint(p, ip), decimals, s);
+	}
+	int x = (52 - k) * 78913 >> 18;
+	u128 t = m * pow10[static_cast<std::size_t>(5 - x)];
+	if ((t >> k) >= 1000000) {
+		++x;
+		t = m * pow10[static_cast<std::size_t>(5 - x)];
+	}
+	u64 d = static_cast<u64>(t >> k);
+	d += round_up(t & ((u128{1} << k) - 1), k, d);
+	if (d == 1000000) {
+		d = 100000;
+		++x;
+	}
+	if (x < -4)
+		return put_exponent_form(p, d, x);
+	std::memcpy(p, "0.0000", 6);
+	char *end = put_decimals(p - x, d, 6);
+	p[-x] = x < -1 ? '0' : '.';
+	return end;
+}
+
+// %f: six decimals rounded half to even on the exact binary value. Exact on
+// integers for |c| < 2^64, where the integer part fits 64 bits; other values
+// go to std::to_chars. With |c| = ip + fb / 2^k, fb < 2^53, the decimals are
+// t = fb * 10^6 < 2^73 over 2^k, and the rest t mod 2^k rounds them; from
+// k = 74 up t < 2^(k-1), so they round to 0.
+char *put_fixed(char *p, double c)
+{
+	const auto bits = std::bit_cast<u64>(c);
+	if ((bits >> 52 & 0x7ff) > 1075 + 11)
+		return std::to_chars(p, p + 320, c, std::chars_format::fixed, 6).ptr;
+	if ((bits >> 63) != 0)
+		*p++ = '-';
+	const auto [m, e] = binary(bits);
+	u64 ip = 0, q = 0;
+	if (e >= 0) {
+		ip = m << e;
+	} else if (e >= -64) {
+		ip = e > -64 ? m >> -e : 0;
+		q = scale_round(m << (64 + e), 1000000);
+	} else if (e > -74) {
+		const int k = -e;
+		const u128 t = static_cast<u128>(m) * 1000000;
+		q = static_cast<u64>(t >> k);
+		q += round_up(t & ((u128{1} << k) - 1), k, q);
+	}
+	if (q == 1000000) {
+		++ip;
+		q = 0;
+	}
+	p = put_uint(p, ip);
+	*p = '.';
+	put6(p + 1, static_cast<std::uint32_t>(q));
+	return p + 7;
 }
 
 // Whole f with |f| < 10^6: %g prints all its digits, and with n = (f-32)*5
@@ -108,14 +337,14 @@ char *put_whole_line(char *p, double f)
 	const auto i = static_cast<std::int32_t>(f);
 	if (i < 0 || std::signbit(f))
 		*p++ = '-';
-	p = put_digits(p, static_cast<std::uint32_t>(i < 0 ? -i : i));
+	p = put_uint(p, static_cast<std::uint32_t>(i < 0 ? -i : i));
 	*p++ = '\t';
 	const std::int32_t n = (i - 32) * 5;
 	if (n < 0)
 		*p++ = '-';
 	const auto a = static_cast<std::uint32_t>(n < 0 ? -n : n);
 	const auto r = static_cast<char>(a % 9);
-	p = put_digits(p, a / 9);
+	p = put_uint(p, a / 9);
 	*p++ = '.';
 	std::memset(p, '0' + r, 5);
 	p += 5;
@@ -129,9 +358,9 @@ char *put_line(char *p, double f)
 	if (f > -1e6 && f < 1e6 && f == static_cast<double>(static_cast<std::int32_t>(f)))
 		return put_whole_line(p, f);
 	const double c = (f - 32.0) * 5.0 / 9.0;
-	p = std::to_chars(p, p + 16, f, std::chars_format::general, 6).ptr;
+	p = put_general(p, f);
 	*p++ = '\t';
-	p = std::to_chars(p, p + 320, c, std::chars_format::fixed, 6).ptr;
+	p = put_fixed(p, c);
 	*p++ = '\n';
 	return p;
 }
