@@ -285,6 +285,10 @@ char *put_general(char *p, double f)
 	}
 	if (x < -4)
 		return put_exponent_form(p, d, x);
+	if (x == 0) { // rounded up to 1
+		*p = '1';
+		return p + 1;
+	}
 	std::memcpy(p, "0.0000", 6);
 	char *end = put_decimals(p - x, d, 6);
 	p[-x] = x < -1 ? '0' : '.';
