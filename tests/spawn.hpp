@@ -45,15 +45,38 @@ struct Result {
 	bool timed_out = false;
 };
 
-inline Result run(const std::string &path, const std::vector<std::string> &args,
-		  const Options &opt = {})
+// Starts path with args, standard input on /dev/null, standard output on
+// out (closed when out is -1) and standard error on err.
+inline pid_t launch(const std::string &path, const std::vector<std::string> &args, int out,
+		    int err, bool ignore_sigpipe = false)
 {
 	std::vector<char *> argv;
 	argv.push_back(const_cast<char *>(path.c_str()));
 	for (const auto &a : args)
 		argv.push_back(const_cast<char *>(a.c_str()));
 	argv.push_back(nullptr);
+	const int null_in = open("/dev/null", O_RDONLY | O_CLOEXEC);
+	const pid_t pid = fork();
+	if (pid < 0)
+		std::perror("fork"), std::abort();
+	if (pid == 0) {
+		dup2(null_in, 0);
+		if (out < 0)
+			close(1);
+		else
+			dup2(out, 1);
+		dup2(err, 2);
+		std::signal(SIGPIPE, ignore_sigpipe ? SIG_IGN : SIG_DFL);
+		execv(path.c_str(), argv.data());
+		_exit(127);
+	}
+	close(null_in);
+	return pid;
+}
 
+inline Result run(const std::string &path, const std::vector<std::string> &args,
+		  const Options &opt = {})
+{
 	int out[2] = {-1, -1}, err[2];
 	if (pipe2(err, O_CLOEXEC) != 0)
 		std::perror("pipe2"), std::abort();
@@ -76,23 +99,8 @@ inline Result run(const std::string &path, const std::vector<std::string> &args,
 		cfmakeraw(&raw);
 		tcsetattr(out[1], TCSANOW, &raw);
 	}
-	const int null_in = open("/dev/null", O_RDONLY | O_CLOEXEC);
-
-	const pid_t pid = fork();
-	if (pid < 0)
-		std::perror("fork"), std::abort();
-	if (pid == 0) {
-		dup2(null_in, 0);
-		if (opt.sink == Sink::closed)
-			close(1);
-		else
-			dup2(out[1], 1);
-		dup2(err[1], 2);
-		std::signal(SIGPIPE, opt.ignore_sigpipe ? SIG_IGN : SIG_DFL);
-		execv(path.c_str(), argv.data());
-		_exit(127);
-	}
-	close(null_in);
+	const pid_t pid = launch(path, args, opt.sink == Sink::closed ? -1 : out[1], err[1],
+				 opt.ignore_sigpipe);
 	close(err[1]);
 	if (out[1] >= 0)
 		close(out[1]);
@@ -143,6 +151,89 @@ inline Result run(const std::string &path, const std::vector<std::string> &args,
 	else if (WIFSIGNALED(status))
 		r.signal = WTERMSIG(status);
 	return r;
+}
+
+// Two programs run on the same operands, their standard outputs compared as
+// they stream, so that tables of any length need little memory.
+struct Comparison {
+	std::size_t lines = 0;  // the lines that were the same
+	std::string difference; // empty, or the first differing line of each
+	std::string err;        // what either wrote to standard error
+	int status[2] = {-1, -1};
+};
+
+inline Comparison compare(const std::string &want_path, const std::string &got_path,
+			  const std::vector<std::string> &args)
+{
+	int out[2][2], err[2];
+	for (int *p : {out[0], out[1], err})
+		if (pipe2(p, O_CLOEXEC) != 0)
+			std::perror("pipe2"), std::abort();
+	const pid_t pid[2] = {launch(want_path, args, out[0][1], err[1]),
+			      launch(got_path, args, out[1][1], err[1])};
+	for (int *p : {out[0], out[1], err})
+		close(p[1]);
+
+	Comparison c;
+	std::string buf[2];
+	int fds[3] = {out[0][0], out[1][0], err[0]};
+	char chunk[1 << 16];
+	const auto line_at = [](const std::string &s, std::size_t i) {
+		const std::size_t from = i == 0 ? 0 : s.rfind('\n', i - 1) + 1;
+		return s.substr(from, std::min(s.find('\n', i), s.size()) - from);
+	};
+	while (fds[0] >= 0 || fds[1] >= 0 || fds[2] >= 0) {
+		pollfd p[3];
+		for (int i = 0; i < 3; ++i) {
+			// The stream that is ahead waits for the other.
+			const bool ahead = i < 2 && buf[i].size() > (1u << 20) + buf[1 - i].size();
+			p[i] = {ahead ? -1 : fds[i], POLLIN, 0};
+		}
+		const int ready = poll(p, 3, 300'000);
+		if (ready < 0 && errno == EINTR)
+			continue;
+		if (ready <= 0) {
+			c.difference = "no output for 300 seconds";
+			break;
+		}
+		for (int i = 0; i < 3; ++i) {
+			if (p[i].fd < 0 || p[i].revents == 0)
+				continue;
+			const ssize_t n = read(fds[i], chunk, sizeof chunk);
+			if (n > 0)
+				(i < 2 ? buf[i] : c.err).append(chunk, static_cast<std::size_t>(n));
+			else if (n == 0 || errno != EINTR)
+				close(fds[i]), fds[i] = -1;
+		}
+		const std::size_t n = std::min(buf[0].size(), buf[1].size());
+		const auto at = static_cast<std::size_t>(
+			std::mismatch(buf[0].begin(), buf[0].begin() + static_cast<std::ptrdiff_t>(n),
+				      buf[1].begin()).first - buf[0].begin());
+		const bool ended = fds[0] < 0 && fds[1] < 0;
+		if (at < n || (ended && buf[0].size() != buf[1].size())) {
+			c.lines += static_cast<std::size_t>(
+				std::count(buf[0].begin(), buf[0].begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+			c.difference = "line " + std::to_string(c.lines + 1) + "\n  want " +
+				       line_at(buf[0], at) + "\n  got  " + line_at(buf[1], at);
+			break;
+		}
+		// Keep only the last, unfinished line of what was compared.
+		const std::size_t done = n == 0 ? 0 : buf[0].rfind('\n', n - 1) + 1;
+		c.lines += static_cast<std::size_t>(
+			std::count(buf[0].begin(), buf[0].begin() + static_cast<std::ptrdiff_t>(done), '\n'));
+		buf[0].erase(0, done);
+		buf[1].erase(0, done);
+	}
+	for (int i = 0; i < 3; ++i)
+		if (fds[i] >= 0)
+			close(fds[i]);
+	for (int i = 0; i < 2; ++i) {
+		int status = 0;
+		while (waitpid(pid[i], &status, 0) < 0 && errno == EINTR) {
+		}
+		c.status[i] = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+	}
+	return c;
 }
 
 // The examples of a manual page: in its EXAMPLES section, each line
