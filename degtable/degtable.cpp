@@ -214,6 +214,106 @@ char *put_exponent_form(char *p, u64 d, int x)
 	return p + 2;
 }
 
+// The digits of a whole number kept from one line to the next, where it
+// mostly grows by a little: text[24 - len, 24) holds value's digits and no
+// '9' stands before them, so that a carry stops there.
+struct Counter {
+	u64 value = 0;
+	int len = 0;
+	char text[48] = {};
+};
+
+Counter f_digits, c_digits;
+
+// Kept apart from put_count, so that its usual path needs no stack frame.
+[[gnu::noinline]] void count_afresh(Counter &c, u64 v)
+{
+	char digits[24];
+	c.len = static_cast<int>(put_uint(digits, v) - digits);
+	std::memset(c.text, '0', 24);
+	std::memcpy(c.text + 24 - c.len, digits, static_cast<std::size_t>(c.len));
+}
+
+// v's digits, as put_uint writes them. When v is the counter's value plus
+// less than 100, and that value is at least 100, only its last two digits
+// take the sum and a carry runs left through the nines; else they are
+// written afresh. Writes 24 bytes.
+char *put_count(char *p, Counter &c, u64 v)
+{
+	const u64 delta = v - c.value;
+	if (delta < 100 && c.value >= 100) {
+		char *last = c.text + 22;
+		auto t = static_cast<u64>((last[0] - '0') * 10 + (last[1] - '0')) + delta;
+		if (t >= 100) {
+			t -= 100;
+			char *d = last - 1;
+			for (; *d == '9'; --d)
+				*d = '0';
+			if (d < c.text + 24 - c.len) {
+				*d = '1';
+				++c.len;
+			} else {
+				++*d;
+			}
+		}
+		std::memcpy(last, pairs + 2 * t, 2);
+	} else {
+		count_afresh(c, v);
+	}
+	c.value = v;
+	std::memcpy(p, c.text + 24 - c.len, 24);
+	return p + c.len;
+}
+
+// The last exponent form that %g wrote, which the next lines of a table
+// mostly repeat: its digits d, exponent x, and text.
+struct ExponentForm {
+	u64 d = 0;
+	int x = 0;
+	int len = 0;
+	char text[16] = {};
+};
+
+ExponentForm last_exponent_form;
+
+char *put_exponent_form_again(char *p, u64 d, int x)
+{
+	ExponentForm &last = last_exponent_form;
+	if (d != last.d || x != last.x) {
+		last.d = d;
+		last.x = x;
+		last.len = static_cast<int>(put_exponent_form(last.text, d, x) - last.text);
+	}
+	std::memcpy(p, last.text, 16);
+	return p + last.len;
+}
+
+// The decimals that %g last wrote for a value of 1 to 10^5, which depend
+// only on its fraction (as 64 binary places) and their count s, and so stay
+// the same within a binade: whether they carried into the units, and the
+// text of the point and the decimals.
+struct Decimals {
+	u64 fraction = 0;
+	int s = 0;
+	bool carry = false;
+	int len = 0;
+	char text[8] = {};
+};
+
+Decimals last_decimals;
+
+// The values that the integer paths below do not cover, and which tables
+// rarely reach, go to the library, away from the usual paths.
+[[gnu::noinline]] char *put_general_slowly(char *p, double f)
+{
+	return std::to_chars(p, p + 16, f, std::chars_format::general, 6).ptr;
+}
+
+[[gnu::noinline]] char *put_fixed_slowly(char *p, double c)
+{
+	return std::to_chars(p, p + 320, c, std::chars_format::fixed, 6).ptr;
+}
+
 // %g: six significant digits rounded half to even on the exact binary value.
 // Exact on integers for 2^-56 <= |f| < 2^64, zero included; other values go
 // to std::to_chars. |f| = ip + fb / 2^k with ip < 2^64, and for the decimal
@@ -232,7 +332,7 @@ char *put_general(char *p, double f)
 	const u64 be = bits >> 52 & 0x7ff;
 	const bool zero = (bits << 1) == 0;
 	if (be > 1075 + 11 || (be < 1023 - 56 && !zero))
-		return std::to_chars(p, p + 16, f, std::chars_format::general, 6).ptr;
+		return put_general_slowly(p, f);
 	if ((bits >> 63) != 0)
 		*p++ = '-';
 	if (zero) {
@@ -251,25 +351,33 @@ char *put_general(char *p, double f)
 		if (x == 5) {
 			const u64 d = ip + (k > 0 && round_up(fb, k, ip));
 			if (d < 1000000)
-				return put_uint(p, d);
-			return put_exponent_form(p, 100000, 6);
+				return put_count(p, f_digits, d);
+			return put_exponent_form_again(p, 100000, 6);
 		}
 		u64 d = div_pow10(ip, x - 5);
 		const auto pw = static_cast<u64>(pow10[static_cast<std::size_t>(x - 5)]);
 		const u64 r = ip - d * pw, h = pw / 2;
 		d += r > h || (r == h && (fb != 0 || (d & 1) != 0));
 		if (d < 1000000)
-			return put_exponent_form(p, d, x);
-		return put_exponent_form(p, 100000, x + 1);
+			return put_exponent_form_again(p, d, x);
+		return put_exponent_form_again(p, 100000, x + 1);
 	}
 	if (ip >= 1) {
 		// A carry makes ip + 1 at most 10^5, whose text has no decimals.
 		const int s = ip < 10 ? 5 : ip < 100 ? 4 : ip < 1000 ? 3 : ip < 10000 ? 2 : 1;
-		const auto pw = static_cast<u64>(pow10[static_cast<std::size_t>(s)]);
-		const u64 decimals = scale_round(m << (64 - k), pw);
-		if (decimals == pw)
-			return put_uint(p, ip + 1);
-		return put_decimals(put_uint(p, ip), decimals, s);
+		const u64 fraction = m << (64 - k);
+		Decimals &last = last_decimals;
+		if (fraction != last.fraction || s != last.s) {
+			const auto pw = static_cast<u64>(pow10[static_cast<std::size_t>(s)]);
+			const u64 decimals = scale_round(fraction, pw);
+			last.fraction = fraction;
+			last.s = s;
+			last.carry = decimals == pw;
+			last.len = static_cast<int>(put_decimals(last.text, last.carry ? 0 : decimals, s) - last.text);
+		}
+		p = put_count(p, f_digits, ip + last.carry);
+		std::memcpy(p, last.text, 8);
+		return p + last.len;
 	}
 	int x = (52 - k) * 78913 >> 18;
 	u128 t = m * pow10[static_cast<std::size_t>(5 - x)];
@@ -304,7 +412,7 @@ char *put_fixed(char *p, double c)
 {
 	const auto bits = std::bit_cast<u64>(c);
 	if ((bits >> 52 & 0x7ff) > 1075 + 11)
-		return std::to_chars(p, p + 320, c, std::chars_format::fixed, 6).ptr;
+		return put_fixed_slowly(p, c);
 	if ((bits >> 63) != 0)
 		*p++ = '-';
 	const auto [m, e] = binary(bits);
@@ -324,7 +432,7 @@ char *put_fixed(char *p, double c)
 		++ip;
 		q = 0;
 	}
-	p = put_uint(p, ip);
+	p = put_count(p, c_digits, ip);
 	*p = '.';
 	put6(p + 1, static_cast<std::uint32_t>(q));
 	return p + 7;
