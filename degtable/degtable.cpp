@@ -13,6 +13,7 @@
 #include <cstring>
 #include <string_view>
 
+#include <poll.h>
 #include <unistd.h>
 
 namespace {
@@ -47,6 +48,13 @@ void flush()
 		if (w < 0) {
 			if (errno == EINTR)
 				continue;
+			// A descriptor left non-blocking by whoever shares it: wait
+			// until the reader has made room.
+			if (errno == EAGAIN || errno == EWOULDBLOCK) {
+				pollfd ready = {STDOUT_FILENO, POLLOUT, 0};
+				(void)poll(&ready, 1, -1);
+				continue;
+			}
 			write_error();
 		}
 		p += w;

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string_view>
 
+#include <poll.h>
 #include <unistd.h>
 
 namespace {
@@ -28,6 +29,13 @@ void flush()
 		if (w < 0) {
 			if (errno == EINTR)
 				continue;
+			// A descriptor left non-blocking by whoever shares it: wait
+			// until the reader has made room.
+			if (errno == EAGAIN || errno == EWOULDBLOCK) {
+				pollfd ready = {STDOUT_FILENO, POLLOUT, 0};
+				(void)poll(&ready, 1, -1);
+				continue;
+			}
 			const char *reason = std::strerror(errno);
 			const std::string_view head = "padflip: write error: ";
 			char msg[256];

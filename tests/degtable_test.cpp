@@ -114,6 +114,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, WriteErrors, testing::Values(
 	WriteCase{"broken_pipe_default", {"32", "212", "20"}, Sink::no_reader, false, "", -1, SIGPIPE}),
 	case_name);
 
+// A reader that lags behind a non-blocking pipe still gets every line.
+TEST(Output, SlowNonBlockingReaderGetsAll)
+{
+	spawn::Options opt;
+	opt.slow_nonblocking = true;
+	const Args args = {"0.5", "300000"};
+	const auto r = spawn::run(PROGRAM, args, opt);
+	const auto want = spawn::run(REFERENCE, args).out;
+	EXPECT_TRUE(r.out == want) << r.out.size() << " bytes of " << want.size();
+	EXPECT_EQ(r.err, "");
+	EXPECT_EQ(r.exit, 0);
+}
+
 // An endless table stops at the first failed write, whatever the failure.
 TEST(WriteErrors, EndlessTableEndsPromptly)
 {

@@ -65,6 +65,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, WriteErrors, testing::Values(
 	WriteCase{"broken_pipe_default", number, Sink::no_reader, false, "", -1, SIGPIPE}),
 	case_name);
 
+// A pipe that is full when padflip writes, and non-blocking, is waited for.
+TEST(Output, SlowNonBlockingReaderGetsAll)
+{
+	spawn::Options opt;
+	opt.slow_nonblocking = true;
+	const auto r = spawn::run(PROGRAM, number, opt);
+	EXPECT_EQ(r.out, "0 0 0 9 8 7 6 \n");
+	EXPECT_EQ(r.err, "");
+	EXPECT_EQ(r.exit, 0);
+}
+
 std::string operand_text(std::mt19937_64 &rng)
 {
 	static const std::vector<std::string> odd = {

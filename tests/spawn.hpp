@@ -34,6 +34,9 @@ struct Options {
 	bool ignore_sigpipe = false;
 	// With Sink::pipe: stop reading and close the pipe after this many bytes.
 	std::size_t out_limit = SIZE_MAX;
+	// With Sink::pipe: a non-blocking pipe, already full when the program
+	// starts, read slowly in small pieces (a reader that lags).
+	bool slow_nonblocking = false;
 	std::chrono::milliseconds timeout{60'000};
 };
 
@@ -78,6 +81,7 @@ inline Result run(const std::string &path, const std::vector<std::string> &args,
 		  const Options &opt = {})
 {
 	int out[2] = {-1, -1}, err[2];
+	std::size_t prefilled = 0;
 	if (pipe2(err, O_CLOEXEC) != 0)
 		std::perror("pipe2"), std::abort();
 	if (opt.sink == Sink::pipe || opt.sink == Sink::no_reader) {
@@ -86,6 +90,12 @@ inline Result run(const std::string &path, const std::vector<std::string> &args,
 		if (opt.sink == Sink::no_reader) {
 			close(out[0]);
 			out[0] = -1;
+		}
+		if (opt.slow_nonblocking) {
+			fcntl(out[1], F_SETFL, O_NONBLOCK);
+			const std::string fill(4096, '#');
+			while (write(out[1], fill.data(), fill.size()) > 0)
+				prefilled += fill.size();
 		}
 	} else if (opt.sink == Sink::dev_full) {
 		out[1] = open("/dev/full", O_WRONLY | O_CLOEXEC);
@@ -127,7 +137,10 @@ inline Result run(const std::string &path, const std::vector<std::string> &args,
 		for (int i = 0; i < 2; ++i) {
 			if (fds[i] < 0 || p[i].revents == 0)
 				continue;
-			const ssize_t n = read(fds[i], buf, sizeof buf);
+			// Long enough for the program to start and find the pipe full.
+			if (i == 0 && opt.slow_nonblocking)
+				usleep(r.out.empty() ? 300'000 : 100);
+			const ssize_t n = read(fds[i], buf, i == 0 && opt.slow_nonblocking ? 4096 : sizeof buf);
 			if (n > 0)
 				dest[i]->append(buf, static_cast<std::size_t>(n));
 			const bool full = i == 0 && r.out.size() >= opt.out_limit;
@@ -143,6 +156,7 @@ inline Result run(const std::string &path, const std::vector<std::string> &args,
 		if (fd >= 0)
 			close(fd);
 
+	r.out.erase(0, prefilled);
 	int status = 0;
 	while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
 	}
