@@ -1,9 +1,20 @@
-# Installs the build into an empty prefix, then runs the installed programs
-# and reads the installed manual pages with man.
+# Installs the build into an empty prefix as the README says, then checks
+# what was installed, runs the installed programs and reads the installed
+# manual pages with man.
 #   cmake -DBUILD=DIR -DPREFIX=DIR -P install_test.cmake
+# Installing the component by name keeps the build's install_manifest.txt,
+# which a user's own install wrote, as it was.
 file(REMOVE_RECURSE ${PREFIX})
-execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
-	OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX} --strip
+	--component degpad OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+
+file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE ${PREFIX} ${PREFIX}/*)
+list(SORT installed)
+set(want bin/degtable bin/padflip share/doc/degpad/LICENSE share/doc/degpad/changelog.gz
+	share/doc/degpad/copyright share/man/man1/degtable.1.gz share/man/man1/padflip.1.gz)
+if(NOT installed STREQUAL want)
+	message(FATAL_ERROR "installed:\n${installed}\nwanted:\n${want}")
+endif()
 
 function(expect_output want)
 	execute_process(COMMAND ${ARGN} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
