@@ -89,18 +89,27 @@ using u64 = std::uint64_t;
 __extension__ typedef unsigned __int128 u128;
 
 // 10^i for 0 <= i <= 22; 10^22 < 2^74.
-constexpr auto pow10 = [] {
+constexpr std::array<u128, 23> powers_of_ten()
+{
 	std::array<u128, 23> p{};
 	p[0] = 1;
 	for (std::size_t i = 1; i < p.size(); ++i)
 		p[i] = p[i - 1] * 10;
 	return p;
-}();
+}
+
+constexpr auto pow10 = powers_of_ten();
 
 constexpr char pairs[] = "00010203040506070809101112131415161718192021222324"
 			 "25262728293031323334353637383940414243444546474849"
 			 "50515253545556575859606162636465666768697071727374"
 			 "75767778798081828384858687888990919293949596979899";
+
+// The two digits of v < 100.
+const char *pair(std::uint32_t v)
+{
+	return pairs + 2 * std::size_t{v};
+}
 
 // The digits of v, no leading zeros; writes up to 20 bytes.
 char *put_uint(char *p, u64 v)
@@ -108,15 +117,21 @@ char *put_uint(char *p, u64 v)
 	if (v >= 100000000)
 		return std::to_chars(p, p + 20, v).ptr;
 	auto w = static_cast<std::uint32_t>(v);
-	const int n = w < 10 ? 1 : w < 100 ? 2 : w < 1000 ? 3 : w < 10000 ? 4
-		: w < 100000 ? 5 : w < 1000000 ? 6 : w < 10000000 ? 7 : 8;
+	const int n = w < 10   ? 1
+		: w < 100      ? 2
+		: w < 1000     ? 3
+		: w < 10000    ? 4
+		: w < 100000   ? 5
+		: w < 1000000  ? 6
+		: w < 10000000 ? 7
+			       : 8;
 	char *e = p + n;
 	for (; w >= 100; w /= 100) {
 		e -= 2;
-		std::memcpy(e, pairs + 2 * (w % 100), 2);
+		std::memcpy(e, pair(w % 100), 2);
 	}
 	if (w >= 10)
-		std::memcpy(e - 2, pairs + 2 * w, 2);
+		std::memcpy(e - 2, pair(w), 2);
 	else
 		e[-1] = static_cast<char>('0' + w);
 	return p + n;
@@ -165,7 +180,8 @@ bool round_up(u128 rest, int k, u64 q)
 u64 scale_round(u64 g, u64 s)
 {
 	const u128 t = static_cast<u128>(g) * s;
-	const auto whole = static_cast<u64>(t >> 64), rest = static_cast<u64>(t);
+	const auto whole = static_cast<u64>(t >> 64);
+	const auto rest = static_cast<u64>(t);
 	constexpr u64 half = u64{1} << 63;
 	return whole + (rest > half || (rest == half && (whole & 1) != 0));
 }
@@ -173,6 +189,7 @@ u64 scale_round(u64 g, u64 s)
 // A finite double's magnitude is m * 2^e exactly, with m < 2^53.
 struct Binary {
 	u64 m;
+	// cppcheck-suppress unusedStructMember ; read through structured bindings
 	int e;
 };
 
@@ -189,9 +206,9 @@ Binary binary(u64 bits)
 void put6(char *p, std::uint32_t v)
 {
 	const std::uint32_t low = v % 10000;
-	std::memcpy(p, pairs + 2 * (v / 10000), 2);
-	std::memcpy(p + 2, pairs + 2 * (low / 100), 2);
-	std::memcpy(p + 4, pairs + 2 * (low % 100), 2);
+	std::memcpy(p, pair(v / 10000), 2);
+	std::memcpy(p + 2, pair(low / 100), 2);
+	std::memcpy(p + 4, pair(low % 100), 2);
 }
 
 // A point and the s decimals of v < 10^s (1 <= s <= 6) with trailing zeros
@@ -201,7 +218,9 @@ char *put_decimals(char *p, u64 v, int s)
 	if (v == 0)
 		return p;
 	*p = '.';
-	put6(p + 1, static_cast<std::uint32_t>(v * static_cast<u64>(pow10[static_cast<std::size_t>(6 - s)])));
+	put6(p + 1,
+	     static_cast<std::uint32_t>(v *
+					static_cast<u64>(pow10[static_cast<std::size_t>(6 - s)])));
 	for (; v % 10 == 0; v /= 10)
 		--s;
 	return p + 1 + s;
@@ -264,7 +283,7 @@ char *put_count(char *p, Counter &c, u64 v)
 				++*d;
 			}
 		}
-		std::memcpy(last, pairs + 2 * t, 2);
+		std::memcpy(last, pair(static_cast<std::uint32_t>(t)), 2);
 	} else {
 		count_afresh(c, v);
 	}
@@ -364,7 +383,8 @@ char *put_general(char *p, double f)
 		}
 		u64 d = div_pow10(ip, x - 5);
 		const auto pw = static_cast<u64>(pow10[static_cast<std::size_t>(x - 5)]);
-		const u64 r = ip - d * pw, h = pw / 2;
+		const u64 r = ip - d * pw;
+		const u64 h = pw / 2;
 		d += r > h || (r == h && (fb != 0 || (d & 1) != 0));
 		if (d < 1000000)
 			return put_exponent_form_again(p, d, x);
@@ -381,7 +401,8 @@ char *put_general(char *p, double f)
 			last.fraction = fraction;
 			last.s = s;
 			last.carry = decimals == pw;
-			last.len = static_cast<int>(put_decimals(last.text, last.carry ? 0 : decimals, s) - last.text);
+			last.len = static_cast<int>(
+				put_decimals(last.text, last.carry ? 0 : decimals, s) - last.text);
 		}
 		p = put_count(p, f_digits, ip + last.carry);
 		std::memcpy(p, last.text, 8);
@@ -405,7 +426,7 @@ char *put_general(char *p, double f)
 		*p = '1';
 		return p + 1;
 	}
-	std::memcpy(p, "0.0000", 6);
+	std::string_view("0.0000").copy(p, 6);
 	char *end = put_decimals(p - x, d, 6);
 	p[-x] = x < -1 ? '0' : '.';
 	return end;
@@ -424,7 +445,8 @@ char *put_fixed(char *p, double c)
 	if ((bits >> 63) != 0)
 		*p++ = '-';
 	const auto [m, e] = binary(bits);
-	u64 ip = 0, q = 0;
+	u64 ip = 0;
+	u64 q = 0;
 	if (e >= 0) {
 		ip = m << e;
 	} else if (e >= -64) {
