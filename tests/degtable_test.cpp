@@ -246,16 +246,21 @@ std::string decimal_text(std::mt19937_64 &rng)
 	case 6: // thousands of digits, and values whose %f runs to hundreds
 		switch (rng() % 4) {
 		case 0:
-			s += pick(rng, {"", "-", "+"}) + digits(rng, 4000);
+			s += pick(rng, {"", "-", "+"});
+			s += digits(rng, 4000);
 			break;
 		case 1:
-			s += "0." + std::string(rng() % 4000, '0') + digits(rng, 20);
+			s += "0." + std::string(rng() % 4000, '0');
+			s += digits(rng, 20);
 			break;
 		case 2:
-			s += pick(rng, {"", "-"}) + digits(rng, 3) + std::string(rng() % 320, '0');
+			s += pick(rng, {"", "-"});
+			s += digits(rng, 3);
+			s += std::string(rng() % 320, '0');
 			break;
 		default:
-			s += pick(rng, {"0x1p-", "-0x1.8p-"}) + std::to_string(1020 + rng() % 60);
+			s += pick(rng, {"0x1p-", "-0x1.8p-"});
+			s += std::to_string(1020 + rng() % 60);
 			break;
 		}
 		break;
@@ -263,17 +268,26 @@ std::string decimal_text(std::mt19937_64 &rng)
 		s += pick(rng, {"   ", " + ", "\t-", "+", "-", " \n\v", "-+", ""});
 		break;
 	case 1:
-		s += pick(rng, {"", "+", "-"}) + digits(rng, 7);
+		s += pick(rng, {"", "+", "-"});
+		s += digits(rng, 7);
 		break;
 	case 2:
-		s += pick(rng, {"", "-"}) + digits(rng, 6) + "." + digits(rng, 8);
+		s += pick(rng, {"", "-"});
+		s += digits(rng, 6) + ".";
+		s += digits(rng, 8);
 		break;
 	case 3:
-		s += pick(rng, {"", "-"}) + digits(rng, 1) + "." + digits(rng, 5) +
-		     pick(rng, {"e", "E"}) + pick(rng, {"", "+", "-"}) + digits(rng, 3);
+		s += pick(rng, {"", "-"});
+		s += digits(rng, 1) + ".";
+		s += digits(rng, 5);
+		s += pick(rng, {"e", "E"});
+		s += pick(rng, {"", "+", "-"});
+		s += digits(rng, 3);
 		break;
 	case 4:
-		s += pick(rng, {"0x", "-0X"}) + digits(rng, 4) + pick(rng, {"", ".8", "p-3", ".Cp+10"});
+		s += pick(rng, {"0x", "-0X"});
+		s += digits(rng, 4);
+		s += pick(rng, {"", ".8", "p-3", ".Cp+10"});
 		break;
 	default:
 		s += std::to_string(static_cast<int>(rng() % 2001) - 1000);
@@ -291,8 +305,10 @@ std::string step_text(std::mt19937_64 &rng)
 		"2147483648", "-2147483648", "-2147483649", "4294967297", "99999999999999999999999",
 		"-99999999999999999999", "00000000000000000000000012", " \t 5x", "\n9",
 		"   ", " - "};
-	if (rng() % 20 == 0)
-		return pick(rng, {"", "-"}) + digits(rng, 4000);
+	if (rng() % 20 == 0) {
+		std::string s = pick(rng, {"", "-"});
+		return s + digits(rng, 4000);
+	}
 	if (rng() % 3 == 0)
 		return pick(rng, odd);
 	return std::to_string(1 + rng() % 50);

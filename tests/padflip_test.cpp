@@ -86,12 +86,16 @@ std::string operand_text(std::mt19937_64 &rng)
 	switch (rng() % 5) {
 	case 0:
 		return pick(rng, odd);
-	case 4: // thousands of digits
-		return pick(rng, {"", "-", " +", "   "}) + std::string(rng() % 3000, '0') +
-		       digits(rng, 3000);
-	case 1:
-		return pick(rng, {"", "+", "-", " ", "  -"}) + digits(rng, 12) +
-		       pick(rng, {"", "", "x", " 1", "."});
+	case 4: { // thousands of digits
+		std::string s = pick(rng, {"", "-", " +", "   "});
+		s += std::string(rng() % 3000, '0');
+		return s + digits(rng, 3000);
+	}
+	case 1: {
+		std::string s = pick(rng, {"", "+", "-", " ", "  -"});
+		s += digits(rng, 12);
+		return s + pick(rng, {"", "", "x", " 1", "."});
+	}
 	default:
 		return std::to_string(rng() % 10);
 	}
