@@ -265,7 +265,7 @@ Counter f_digits, c_digits;
 // less than 100, and that value is at least 100, only its last two digits
 // take the sum and a carry runs left through the nines; else they are
 // written afresh. Writes 24 bytes.
-char *put_count(char *p, Counter &c, u64 v)
+[[gnu::always_inline]] inline char *put_count(char *p, Counter &c, u64 v)
 {
 	const u64 delta = v - c.value;
 	if (delta < 100 && c.value >= 100) {
@@ -292,24 +292,42 @@ char *put_count(char *p, Counter &c, u64 v)
 	return p + c.len;
 }
 
-// The last exponent form that %g wrote, which the next lines of a table
-// mostly repeat: its digits d, exponent x, and text.
+// The last exponent form that %g wrote for a magnitude of 10^6 or more,
+// which the next lines of a table mostly repeat, and the open interval
+// (lo, hi) of magnitudes that all give that text. With pw = 10^(x-5), the
+// digits d are those of (d - 1/2) pw < |f| < (d + 1/2) pw, without ties;
+// for d = 10^5 the interval starts at (10^6 - 1/2) pw / 10, from where the
+// digits at exponent x - 1 carry into it. 2 lo and 2 hi are integers; an
+// end that is not exact as a double leaves the interval empty.
 struct ExponentForm {
-	u64 d = 0;
-	int x = 0;
+	double lo = 0;
+	double hi = 0;
 	int len = 0;
 	char text[16] = {};
 };
 
 ExponentForm last_exponent_form;
 
+// Requires 10^5 <= d < 10^6 and 6 <= x <= 20. Only x <= 17 gets an
+// interval, whose 2 hi < 2 * 10^7 * 10^11 then fits 64 bits.
 char *put_exponent_form_again(char *p, u64 d, int x)
 {
 	ExponentForm &last = last_exponent_form;
-	if (d != last.d || x != last.x) {
-		last.d = d;
-		last.x = x;
-		last.len = static_cast<int>(put_exponent_form(last.text, d, x) - last.text);
+	last.len = static_cast<int>(put_exponent_form(last.text, d, x) - last.text);
+	last.lo = 0;
+	last.hi = 0;
+	if (x <= 17) {
+		// pw / 10
+		const auto tenth = static_cast<u64>(pow10[static_cast<std::size_t>(x - 6)]);
+		const u64 lo2 = (d == 100000 ? 1999999 : (2 * d - 1) * 10) * tenth;
+		const u64 hi2 = (2 * d + 1) * 10 * tenth;
+		const auto lo = static_cast<double>(lo2);
+		const auto hi = static_cast<double>(hi2);
+		// Exact when lo and hi convert back unchanged; they lie below 2^64.
+		if (static_cast<u64>(lo) == lo2 && static_cast<u64>(hi) == hi2) {
+			last.lo = lo / 2;
+			last.hi = hi / 2;
+		}
 	}
 	std::memcpy(p, last.text, 16);
 	return p + last.len;
@@ -362,6 +380,11 @@ char *put_general(char *p, double f)
 		return put_general_slowly(p, f);
 	if ((bits >> 63) != 0)
 		*p++ = '-';
+	const double a = std::fabs(f);
+	if (a > last_exponent_form.lo && a < last_exponent_form.hi) {
+		std::memcpy(p, last_exponent_form.text, 16);
+		return p + last_exponent_form.len;
+	}
 	if (zero) {
 		*p++ = '0';
 		return p;
@@ -376,7 +399,10 @@ char *put_general(char *p, double f)
 	if (ip >= 100000) {
 		const int x = digit_count(ip) - 1;
 		if (x == 5) {
-			const u64 d = ip + (k > 0 && round_up(fb, k, ip));
+			// The fraction as 64 binary places (k <= 52 here) rounds ip.
+			const u64 g = k > 0 ? m << (64 - k) : 0;
+			constexpr u64 half = u64{1} << 63;
+			const u64 d = ip + (g > half || (g == half && (ip & 1) != 0));
 			if (d < 1000000)
 				return put_count(p, f_digits, d);
 			return put_exponent_form_again(p, 100000, 6);
