@@ -246,6 +246,7 @@ char *put_exponent_form(char *p, u64 d, int x)
 // '9' stands before them, so that a carry stops there.
 struct Counter {
 	u64 value = 0;
+	u64 low = 0; // value % 100
 	int len = 0;
 	char text[48] = {};
 };
@@ -257,6 +258,7 @@ Counter f_digits, c_digits;
 {
 	char digits[24];
 	c.len = static_cast<int>(put_uint(digits, v) - digits);
+	c.low = v % 100;
 	std::memset(c.text, '0', 24);
 	std::memcpy(c.text + 24 - c.len, digits, static_cast<std::size_t>(c.len));
 }
@@ -270,7 +272,7 @@ Counter f_digits, c_digits;
 	const u64 delta = v - c.value;
 	if (delta < 100 && c.value >= 100) {
 		char *last = c.text + 22;
-		auto t = static_cast<u64>((last[0] - '0') * 10 + (last[1] - '0')) + delta;
+		u64 t = c.low + delta;
 		if (t >= 100) {
 			t -= 100;
 			char *d = last - 1;
@@ -284,6 +286,7 @@ Counter f_digits, c_digits;
 			}
 		}
 		std::memcpy(last, pair(static_cast<std::uint32_t>(t)), 2);
+		c.low = t;
 	} else {
 		count_afresh(c, v);
 	}
@@ -396,17 +399,17 @@ char *put_general(char *p, double f)
 	if (fb == 0 && ip < 1000000)
 		return put_uint(p, ip);
 
-	if (ip >= 100000) {
+	if (ip >= 100000 && ip < 1000000) {
+		// x = 5: the fraction as 64 binary places (k <= 52 here) rounds ip.
+		const u64 g = k > 0 ? m << (64 - k) : 0;
+		constexpr u64 half = u64{1} << 63;
+		const u64 d = ip + (g > half || (g == half && (ip & 1) != 0));
+		if (d < 1000000)
+			return put_count(p, f_digits, d);
+		return put_exponent_form_again(p, 100000, 6);
+	}
+	if (ip >= 1000000) {
 		const int x = digit_count(ip) - 1;
-		if (x == 5) {
-			// The fraction as 64 binary places (k <= 52 here) rounds ip.
-			const u64 g = k > 0 ? m << (64 - k) : 0;
-			constexpr u64 half = u64{1} << 63;
-			const u64 d = ip + (g > half || (g == half && (ip & 1) != 0));
-			if (d < 1000000)
-				return put_count(p, f_digits, d);
-			return put_exponent_form_again(p, 100000, 6);
-		}
 		u64 d = div_pow10(ip, x - 5);
 		const auto pw = static_cast<u64>(pow10[static_cast<std::size_t>(x - 5)]);
 		const u64 r = ip - d * pw;

@@ -107,7 +107,7 @@ void generated_tables(std::uint64_t seed, int lo, int hi, int count)
 {
 	std::mt19937_64 rng(seed);
 	std::size_t lines = 0;
-	for (int n = 0; n < count && !testing::Test::HasFailure(); ++n) {
+	for (int n = 0; n < spawn::share_of(count) && !testing::Test::HasFailure(); ++n) {
 		std::string first = random_hex(rng, lo, hi);
 		if (rng() % 16 == 0) {
 			char s[64];

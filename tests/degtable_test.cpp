@@ -219,7 +219,8 @@ TEST(Differential, HugeAndTinyMagnitudes)
 	expect_same({"-4.9e-324", "1"});
 	expect_same({"2.2250738585072014e-308", "1"});
 	// One line for each magnitude, to see every %g and %f text length.
-	for (int e = -324; e <= 308; ++e)
+	const int every = 633 / spawn::share_of(633);
+	for (int e = -324; e <= 308; e += every)
 		for (const char *m : {"1", "-4.99999", "9.999995", "-1.2345678901234567"}) {
 			const std::string v = std::string(m) + "e" + std::to_string(e);
 			expect_same({v, v});
@@ -317,7 +318,7 @@ std::string step_text(std::mt19937_64 &rng)
 TEST(Differential, GeneratedOperandLists)
 {
 	std::mt19937_64 rng(20261218);
-	for (int n = 0; n < 3000; ++n) {
+	for (int n = 0; n < spawn::share_of(3000); ++n) {
 		Args args;
 		const auto count = rng() % 16;
 		if (count == 0) {

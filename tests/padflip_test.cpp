@@ -104,7 +104,7 @@ std::string operand_text(std::mt19937_64 &rng)
 TEST(Differential, GeneratedOperandLists)
 {
 	std::mt19937_64 rng(20261218);
-	for (int n = 0; n < 3000; ++n) {
+	for (int n = 0; n < spawn::share_of(3000); ++n) {
 		static const std::size_t counts[] = {7, 10, 7, 10, 7, 10, 0, 1, 6, 8, 9, 11};
 		Args args(counts[rng() % std::size(counts)]);
 		for (auto &a : args)

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,16 @@
 #include <unistd.h>
 
 namespace spawn {
+
+// How many of n generated cases to run: all, or a share of them where the
+// environment's DEGPAD_TEST_SHARE says 1 in k (the sanitizer run, in which
+// each start of a program costs some 20 ms).
+inline int share_of(int n)
+{
+	const char *k = std::getenv("DEGPAD_TEST_SHARE");
+	const int every = k == nullptr ? 1 : std::max(1, std::atoi(k));
+	return n / every;
+}
 
 enum class Sink {
 	pipe,      // read by us
