@@ -337,11 +337,11 @@ char *put_exponent_form_again(char *p, u64 d, int x)
 }
 
 // The decimals that %g last wrote for a value of 1 to 10^5, which depend
-// only on its fraction (as 64 binary places) and their count s, and so stay
-// the same within a binade: whether they carried into the units, and the
-// text of the point and the decimals.
+// only on its fraction and their count s, and so stay the same within a
+// binade: whether they carried into the units, and the text of the point
+// and the decimals.
 struct Decimals {
-	u64 fraction = 0;
+	double fraction = -1;
 	int s = 0;
 	bool carry = false;
 	int len = 0;
@@ -364,23 +364,22 @@ Decimals last_decimals;
 
 // %g: six significant digits rounded half to even on the exact binary value.
 // Exact on integers for 2^-56 <= |f| < 2^64, zero included; other values go
-// to std::to_chars. |f| = ip + fb / 2^k with ip < 2^64, and for the decimal
-// exponent x:
-//  - ip >= 10^5: x >= 5, the digits are ip / 10^(x-5), rounded by the
-//    remainder and the fraction together;
-//  - 1 <= ip < 10^5: x <= 4 and k <= 52, so the fraction as 64 binary places
-//    times 10^(5-x) gives the decimals and the exact rest;
-//  - ip = 0: |f| = m / 2^k with 53 <= k <= 108; the binary exponent
+// to std::to_chars. With the decimal exponent x:
+//  - 1 <= |f| < 10^6: ip = trunc |f| and fr = |f| - ip are exact, and fr,
+//    whose binary places lie no lower than 2^-52, times 2^64 is a whole
+//    number g < 2^64; for x = 5 fr rounds ip, and for x <= 4 g times
+//    10^(5-x) in 128 bits gives the decimals and the exact rest. Neither
+//    depends on ip, so the decimals are kept while fr and x stay the same.
+//  - |f| >= 10^6: |f| = m 2^e, and ip = m 2^e or m / 2^-e with the fraction
+//    fb / 2^-e; the digits are ip / 10^(x-5), rounded by the remainder and
+//    the fraction together.
+//  - |f| < 1: |f| = m / 2^k with 53 <= k <= 108; the binary exponent
 //    E = 52 - k gives x as floor(E log10 2) or one more, 10^(5-x) <= 10^22,
 //    and m * 10^(5-x) < 2^127.
 // A carry to 10^6 in the digits raises x by one.
 char *put_general(char *p, double f)
 {
 	const auto bits = std::bit_cast<u64>(f);
-	const u64 be = bits >> 52 & 0x7ff;
-	const bool zero = (bits << 1) == 0;
-	if (be > 1075 + 11 || (be < 1023 - 56 && !zero))
-		return put_general_slowly(p, f);
 	if ((bits >> 63) != 0)
 		*p++ = '-';
 	const double a = std::fabs(f);
@@ -388,27 +387,42 @@ char *put_general(char *p, double f)
 		std::memcpy(p, last_exponent_form.text, 16);
 		return p + last_exponent_form.len;
 	}
-	if (zero) {
+	if (a >= 1 && a < 1e6) {
+		const auto ip = static_cast<u64>(a);
+		const double fr = a - static_cast<double>(ip);
+		if (ip >= 100000) {
+			const u64 d = ip + (fr > 0.5 || (fr == 0.5 && (ip & 1) != 0));
+			if (d < 1000000)
+				return put_count(p, f_digits, d);
+			return put_exponent_form_again(p, 100000, 6);
+		}
+		// A carry makes ip + 1 at most 10^5, whose text has no decimals.
+		const int s = ip < 10 ? 5 : ip < 100 ? 4 : ip < 1000 ? 3 : ip < 10000 ? 2 : 1;
+		Decimals &last = last_decimals;
+		if (fr != last.fraction || s != last.s) {
+			const auto pw = static_cast<u64>(pow10[static_cast<std::size_t>(s)]);
+			const u64 decimals = scale_round(static_cast<u64>(fr * 0x1p64), pw);
+			last.fraction = fr;
+			last.s = s;
+			last.carry = decimals == pw;
+			last.len = static_cast<int>(
+				put_decimals(last.text, last.carry ? 0 : decimals, s) - last.text);
+		}
+		p = put_count(p, f_digits, ip + last.carry);
+		std::memcpy(p, last.text, 8);
+		return p + last.len;
+	}
+	if (a == 0) {
 		*p++ = '0';
 		return p;
 	}
+	if (!(a >= 0x1p-56 && a < 0x1p64)) // infinities too
+		return put_general_slowly(p, a);
 	const auto [m, e] = binary(bits);
-	const int k = e < 0 ? -e : 0;
-	const u64 ip = e >= 0 ? m << e : k < 64 ? m >> k : 0;
-	const u64 fb = k == 0 ? 0 : k < 64 ? m & ((u64{1} << k) - 1) : m;
-	if (fb == 0 && ip < 1000000)
-		return put_uint(p, ip);
-
-	if (ip >= 100000 && ip < 1000000) {
-		// x = 5: the fraction as 64 binary places (k <= 52 here) rounds ip.
-		const u64 g = k > 0 ? m << (64 - k) : 0;
-		constexpr u64 half = u64{1} << 63;
-		const u64 d = ip + (g > half || (g == half && (ip & 1) != 0));
-		if (d < 1000000)
-			return put_count(p, f_digits, d);
-		return put_exponent_form_again(p, 100000, 6);
-	}
-	if (ip >= 1000000) {
+	if (a >= 1e6) {
+		const int k = e < 0 ? -e : 0; // k <= 32
+		const u64 ip = e >= 0 ? m << e : m >> k;
+		const u64 fb = m & ((u64{1} << k) - 1);
 		const int x = digit_count(ip) - 1;
 		u64 d = div_pow10(ip, x - 5);
 		const auto pw = static_cast<u64>(pow10[static_cast<std::size_t>(x - 5)]);
@@ -419,24 +433,7 @@ char *put_general(char *p, double f)
 			return put_exponent_form_again(p, d, x);
 		return put_exponent_form_again(p, 100000, x + 1);
 	}
-	if (ip >= 1) {
-		// A carry makes ip + 1 at most 10^5, whose text has no decimals.
-		const int s = ip < 10 ? 5 : ip < 100 ? 4 : ip < 1000 ? 3 : ip < 10000 ? 2 : 1;
-		const u64 fraction = m << (64 - k);
-		Decimals &last = last_decimals;
-		if (fraction != last.fraction || s != last.s) {
-			const auto pw = static_cast<u64>(pow10[static_cast<std::size_t>(s)]);
-			const u64 decimals = scale_round(fraction, pw);
-			last.fraction = fraction;
-			last.s = s;
-			last.carry = decimals == pw;
-			last.len = static_cast<int>(
-				put_decimals(last.text, last.carry ? 0 : decimals, s) - last.text);
-		}
-		p = put_count(p, f_digits, ip + last.carry);
-		std::memcpy(p, last.text, 8);
-		return p + last.len;
-	}
+	const int k = -e;
 	int x = (52 - k) * 78913 >> 18;
 	u128 t = m * pow10[static_cast<std::size_t>(5 - x)];
 	if ((t >> k) >= 1000000) {
@@ -463,25 +460,25 @@ char *put_general(char *p, double f)
 
 // %f: six decimals rounded half to even on the exact binary value. Exact on
 // integers for |c| < 2^64, where the integer part fits 64 bits; other values
-// go to std::to_chars. With |c| = ip + fb / 2^k, fb < 2^53, the decimals are
-// t = fb * 10^6 < 2^73 over 2^k, and the rest t mod 2^k rounds them; from
-// k = 74 up t < 2^(k-1), so they round to 0.
+// go to std::to_chars. From 2^-12 up, ip = trunc |c| and fr = |c| - ip are
+// exact, and fr, whose binary places lie no lower than 2^-64, times 2^64 is
+// a whole number below 2^64, which times 10^6 gives the decimals and the
+// exact rest. Below, |c| = m / 2^k with k >= 65: t = m * 10^6 < 2^73 over
+// 2^k gives them, and from k = 74 up t < 2^(k-1), so they round to 0.
 char *put_fixed(char *p, double c)
 {
 	const auto bits = std::bit_cast<u64>(c);
-	if ((bits >> 52 & 0x7ff) > 1075 + 11)
-		return put_fixed_slowly(p, c);
 	if ((bits >> 63) != 0)
 		*p++ = '-';
-	const auto [m, e] = binary(bits);
+	const double a = std::fabs(c);
+	if (!(a < 0x1p64)) // infinities too
+		return put_fixed_slowly(p, a);
 	u64 ip = 0;
 	u64 q = 0;
-	if (e >= 0) {
-		ip = m << e;
-	} else if (e >= -64) {
-		ip = e > -64 ? m >> -e : 0;
-		q = scale_round(m << (64 + e), 1000000);
-	} else if (e > -74) {
+	if (a >= 0x1p-12) {
+		ip = static_cast<u64>(a);
+		q = scale_round(static_cast<u64>((a - static_cast<double>(ip)) * 0x1p64), 1000000);
+	} else if (const auto [m, e] = binary(bits); e > -74) {
 		const int k = -e;
 		const u128 t = static_cast<u128>(m) * 1000000;
 		q = static_cast<u64>(t >> k);
