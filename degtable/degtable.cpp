@@ -263,16 +263,16 @@ Counter f_digits, c_digits;
 	std::memcpy(c.text + 24 - c.len, digits, static_cast<std::size_t>(c.len));
 }
 
-// v's digits, as put_uint writes them. When v is the counter's value plus
-// less than 100, and that value is at least 100, only its last two digits
-// take the sum and a carry runs left through the nines; else they are
-// written afresh. Writes 24 bytes.
+// v's digits, as put_uint writes them. When v and the counter's value are
+// both at least 100 and differ by less than 100, only the last two digits
+// take the sum or the difference, and a carry runs left through the nines
+// (a borrow through the zeros, which may shorten the number by its leading
+// digit); else they are written afresh. Writes 24 bytes.
 [[gnu::always_inline]] inline char *put_count(char *p, Counter &c, u64 v)
 {
-	const u64 delta = v - c.value;
-	if (delta < 100 && c.value >= 100) {
-		char *last = c.text + 22;
-		u64 t = c.low + delta;
+	char *last = c.text + 22;
+	if (v >= c.value && v - c.value < 100 && c.value >= 100) {
+		u64 t = c.low + (v - c.value);
 		if (t >= 100) {
 			t -= 100;
 			char *d = last - 1;
@@ -284,6 +284,20 @@ Counter f_digits, c_digits;
 			} else {
 				++*d;
 			}
+		}
+		std::memcpy(last, pair(static_cast<std::uint32_t>(t)), 2);
+		c.low = t;
+	} else if (v < c.value && c.value - v < 100 && v >= 100) {
+		u64 t = c.low + 100 - (c.value - v);
+		if (t < 100) {
+			char *d = last - 1;
+			for (; *d == '0'; --d)
+				*d = '9';
+			--*d;
+			if (d == c.text + 24 - c.len && *d == '0')
+				--c.len;
+		} else {
+			t -= 100;
 		}
 		std::memcpy(last, pair(static_cast<std::uint32_t>(t)), 2);
 		c.low = t;
@@ -505,14 +519,14 @@ char *put_whole_line(char *p, double f)
 	const auto i = static_cast<std::int32_t>(f);
 	if (i < 0 || std::signbit(f))
 		*p++ = '-';
-	p = put_uint(p, static_cast<std::uint32_t>(i < 0 ? -i : i));
+	p = put_count(p, f_digits, static_cast<std::uint32_t>(i < 0 ? -i : i));
 	*p++ = '\t';
 	const std::int32_t n = (i - 32) * 5;
 	if (n < 0)
 		*p++ = '-';
 	const auto a = static_cast<std::uint32_t>(n < 0 ? -n : n);
 	const auto r = static_cast<char>(a % 9);
-	p = put_uint(p, a / 9);
+	p = put_count(p, c_digits, a / 9);
 	*p++ = '.';
 	std::memset(p, '0' + r, 5);
 	p += 5;
