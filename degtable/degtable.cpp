@@ -242,8 +242,8 @@ char *put_exponent_form(char *p, u64 d, int x)
 }
 
 // The digits of a whole number kept from one line to the next, where it
-// mostly grows by a little: text[24 - len, 24) holds value's digits and no
-// '9' stands before them, so that a carry stops there.
+// mostly changes by a little: text[24 - len, 24) holds value's digits and
+// the byte before them is not a '9', so that a carry stops there.
 struct Counter {
 	u64 value = 0;
 	u64 low = 0; // value % 100
@@ -254,22 +254,33 @@ struct Counter {
 Counter f_digits, c_digits;
 
 // Kept apart from put_count, so that its usual path needs no stack frame.
+// The digit before the number is set to '0', since a carry stops at the
+// first digit that is not a 9.
 [[gnu::noinline]] void count_afresh(Counter &c, u64 v)
 {
-	char digits[24];
-	c.len = static_cast<int>(put_uint(digits, v) - digits);
+	c.len = digit_count(v); // v >= 100
+	put_uint(c.text + 24 - c.len, v);
+	c.text[23 - c.len] = '0';
 	c.low = v % 100;
-	std::memset(c.text, '0', 24);
-	std::memcpy(c.text + 24 - c.len, digits, static_cast<std::size_t>(c.len));
 }
 
-// v's digits, as put_uint writes them. When v and the counter's value are
-// both at least 100 and differ by less than 100, only the last two digits
-// take the sum or the difference, and a carry runs left through the nines
-// (a borrow through the zeros, which may shorten the number by its leading
-// digit); else they are written afresh. Writes 24 bytes.
+// v's digits, as put_uint writes them. Below 100 they are written as they
+// are. When v and the counter's value are both at least 100 and differ by
+// less than 100, only the last two digits take the sum or the difference,
+// and a carry runs left through the nines (a borrow through the zeros,
+// which may shorten the number by its leading digit); else they are
+// written afresh. Writes 24 bytes.
 [[gnu::always_inline]] inline char *put_count(char *p, Counter &c, u64 v)
 {
+	if (v < 100) { // written as it is; the next value is written afresh
+		c.value = v;
+		if (v < 10) {
+			*p = static_cast<char>('0' + v);
+			return p + 1;
+		}
+		std::memcpy(p, pair(static_cast<std::uint32_t>(v)), 2);
+		return p + 2;
+	}
 	char *last = c.text + 22;
 	if (v >= c.value && v - c.value < 100 && c.value >= 100) {
 		u64 t = c.low + (v - c.value);
@@ -280,6 +291,7 @@ Counter f_digits, c_digits;
 				*d = '0';
 			if (d < c.text + 24 - c.len) {
 				*d = '1';
+				d[-1] = '0';
 				++c.len;
 			} else {
 				++*d;
@@ -287,7 +299,7 @@ Counter f_digits, c_digits;
 		}
 		std::memcpy(last, pair(static_cast<std::uint32_t>(t)), 2);
 		c.low = t;
-	} else if (v < c.value && c.value - v < 100 && v >= 100) {
+	} else if (v < c.value && c.value - v < 100) {
 		u64 t = c.low + 100 - (c.value - v);
 		if (t < 100) {
 			char *d = last - 1;
