@@ -210,8 +210,10 @@ inline Comparison compare(const std::string &want_path, const std::string &got_p
 	while (fds[0] >= 0 || fds[1] >= 0 || fds[2] >= 0) {
 		pollfd p[3];
 		for (int i = 0; i < 3; ++i) {
-			// The stream that is ahead waits for the other.
-			const bool ahead = i < 2 && buf[i].size() > (1u << 20) + buf[1 - i].size();
+			// The stream that is ahead waits for the other, while that one
+			// can still catch up.
+			const bool ahead = i < 2 && fds[1 - i] >= 0 &&
+					   buf[i].size() > (1u << 20) + buf[1 - i].size();
 			p[i] = {ahead ? -1 : fds[i], POLLIN, 0};
 		}
 		const int ready = poll(p, 3, 300'000);
