@@ -22,14 +22,14 @@
 
 namespace spawn {
 
-// How many of n generated cases to run: all, or a share of them where the
-// environment's DEGPAD_TEST_SHARE says 1 in k (the sanitizer run, in which
-// each start of a program costs some 20 ms).
+// How many of n > 0 generated cases to run: all, or a share of them where
+// the environment's DEGPAD_TEST_SHARE says 1 in k (the sanitizer run, in
+// which each start of a program costs some 20 ms); never none.
 inline int share_of(int n)
 {
 	const char *k = std::getenv("DEGPAD_TEST_SHARE");
 	const int every = k == nullptr ? 1 : std::max(1, std::atoi(k));
-	return n / every;
+	return std::max(1, n / every);
 }
 
 enum class Sink {
