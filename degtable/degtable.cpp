@@ -18,55 +18,7 @@
 
 namespace {
 
-// A line is at most 13 bytes of %g ("-1.79769e+308"), a tab, 317 bytes of
-// %f (-DBL_MAX: a sign, 309 digits, a point, 6 decimals) and a newline:
-// 332 bytes. A line is only started with at least max_line bytes free.
-constexpr std::size_t max_line = 512;
-char out[1 << 16];
-std::size_t used = 0;
-
-[[noreturn]] void write_error()
-{
-	const char *reason = std::strerror(errno);
-	const std::string_view head = "degtable: write error: ";
-	char msg[256];
-	std::size_t n = head.copy(msg, head.size());
-	for (; *reason != '\0' && n < sizeof msg - 1; ++reason)
-		msg[n++] = *reason;
-	msg[n++] = '\n';
-	(void)!write(STDERR_FILENO, msg, n);
-	std::exit(1);
-}
-
-// Writes the buffer out and empties it; the first failed write ends the
-// program with status 1.
-void flush()
-{
-	const char *p = out;
-	while (used > 0) {
-		const ssize_t w = write(STDOUT_FILENO, p, used);
-		if (w < 0) {
-			if (errno == EINTR)
-				continue;
-			// A descriptor left non-blocking by whoever shares it: wait
-			// until the reader has made room.
-			if (errno == EAGAIN || errno == EWOULDBLOCK) {
-				pollfd ready = {STDOUT_FILENO, POLLOUT, 0};
-				(void)poll(&ready, 1, -1);
-				continue;
-			}
-			write_error();
-		}
-		p += w;
-		used -= static_cast<std::size_t>(w);
-	}
-}
-
-void put(std::string_view s)
-{
-	s.copy(out + used, s.size());
-	used += s.size();
-}
+// Reading.
 
 // atoi's reading (blanks, an optional sign, decimal digits, then anything),
 // saturated at the ends of the 32-bit range rather than left undefined.
@@ -84,6 +36,8 @@ std::int32_t read_whole(const char *s)
 		return static_cast<std::int32_t>(-v);
 	return static_cast<std::int32_t>(std::min<std::int64_t>(v, INT32_MAX));
 }
+
+// Digits.
 
 using u64 = std::uint64_t;
 __extension__ typedef unsigned __int128 u128;
@@ -202,6 +156,8 @@ Binary binary(u64 bits)
 	return {m | u64{1} << 52, be - 1075};
 }
 
+// Texts.
+
 // The six digits of v < 10^6, leading zeros included.
 void put6(char *p, std::uint32_t v)
 {
@@ -241,6 +197,8 @@ char *put_exponent_form(char *p, u64 d, int x)
 	return p + 2;
 }
 
+// Caches.
+
 // The digits of a whole number kept from one line to the next, where it
 // mostly changes by a little: text[24 - len, 24) holds value's digits and
 // the byte before them is not a '9', so that a carry stops there.
@@ -251,7 +209,41 @@ struct Counter {
 	char text[48] = {};
 };
 
-Counter f_digits, c_digits;
+// The last exponent form that %g wrote for a magnitude of 10^6 or more,
+// which the next lines of a table mostly repeat, and the open interval
+// (lo, hi) of magnitudes that all give that text. With pw = 10^(x-5), the
+// digits d are those of (d - 1/2) pw < |f| < (d + 1/2) pw, without ties;
+// for d = 10^5 the interval starts at (10^6 - 1/2) pw / 10, from where the
+// digits at exponent x - 1 carry into it. 2 lo and 2 hi are integers; an
+// end that is not exact as a double leaves the interval empty.
+struct ExponentForm {
+	double lo = 0;
+	double hi = 0;
+	int len = 0;
+	char text[16] = {};
+};
+
+// The decimals that %g last wrote for a value of 1 to 10^5, which depend
+// only on its fraction and their count s, and so stay the same within a
+// binade: whether they carried into the units, and the text of the point
+// and the decimals.
+struct Decimals {
+	double fraction = -1;
+	int s = 0;
+	bool carry = false;
+	int len = 0;
+	char text[8] = {};
+};
+
+// All that one line leaves for the next; a table starts from {}.
+struct Kept {
+	Counter f_digits;
+	Counter c_digits;
+	ExponentForm exponent_form;
+	Decimals decimals;
+};
+
+Kept kept;
 
 // Kept apart from put_count, so that its usual path needs no stack frame.
 // The digit before the number is set to '0', since a carry stops at the
@@ -321,27 +313,11 @@ Counter f_digits, c_digits;
 	return p + c.len;
 }
 
-// The last exponent form that %g wrote for a magnitude of 10^6 or more,
-// which the next lines of a table mostly repeat, and the open interval
-// (lo, hi) of magnitudes that all give that text. With pw = 10^(x-5), the
-// digits d are those of (d - 1/2) pw < |f| < (d + 1/2) pw, without ties;
-// for d = 10^5 the interval starts at (10^6 - 1/2) pw / 10, from where the
-// digits at exponent x - 1 carry into it. 2 lo and 2 hi are integers; an
-// end that is not exact as a double leaves the interval empty.
-struct ExponentForm {
-	double lo = 0;
-	double hi = 0;
-	int len = 0;
-	char text[16] = {};
-};
-
-ExponentForm last_exponent_form;
-
 // Requires 10^5 <= d < 10^6 and 6 <= x <= 20. Only x <= 17 gets an
 // interval, whose 2 hi < 2 * 10^7 * 10^11 then fits 64 bits.
 char *put_exponent_form_again(char *p, u64 d, int x)
 {
-	ExponentForm &last = last_exponent_form;
+	ExponentForm &last = kept.exponent_form;
 	last.len = static_cast<int>(put_exponent_form(last.text, d, x) - last.text);
 	last.lo = 0;
 	last.hi = 0;
@@ -362,19 +338,7 @@ char *put_exponent_form_again(char *p, u64 d, int x)
 	return p + last.len;
 }
 
-// The decimals that %g last wrote for a value of 1 to 10^5, which depend
-// only on its fraction and their count s, and so stay the same within a
-// binade: whether they carried into the units, and the text of the point
-// and the decimals.
-struct Decimals {
-	double fraction = -1;
-	int s = 0;
-	bool carry = false;
-	int len = 0;
-	char text[8] = {};
-};
-
-Decimals last_decimals;
+// Lines.
 
 // The values that the integer paths below do not cover, and which tables
 // rarely reach, go to the library, away from the usual paths.
@@ -388,77 +352,70 @@ Decimals last_decimals;
 	return std::to_chars(p, p + 320, c, std::chars_format::fixed, 6).ptr;
 }
 
-// %g: six significant digits rounded half to even on the exact binary value.
-// Exact on integers for 2^-56 <= |f| < 2^64, zero included; other values go
-// to std::to_chars. With the decimal exponent x:
-//  - 1 <= |f| < 10^6: ip = trunc |f| and fr = |f| - ip are exact, and fr,
-//    whose binary places lie no lower than 2^-52, times 2^64 is a whole
-//    number g < 2^64; for x = 5 fr rounds ip, and for x <= 4 g times
-//    10^(5-x) in 128 bits gives the decimals and the exact rest. Neither
-//    depends on ip, so the decimals are kept while fr and x stay the same.
-//  - |f| >= 10^6: |f| = m 2^e, and ip = m 2^e or m / 2^-e with the fraction
-//    fb / 2^-e; the digits are ip / 10^(x-5), rounded by the remainder and
-//    the fraction together.
-//  - |f| < 1: |f| = m / 2^k with 53 <= k <= 108; the binary exponent
-//    E = 52 - k gives x as floor(E log10 2) or one more, 10^(5-x) <= 10^22,
-//    and m * 10^(5-x) < 2^127.
-// A carry to 10^6 in the digits raises x by one.
-char *put_general(char *p, double f)
+// %g for 1 <= a < 10^6: ip = trunc a and fr = a - ip are exact, and fr,
+// whose binary places lie no lower than 2^-52, times 2^64 is a whole number
+// g < 2^64. For ip >= 10^5 fr rounds ip; below, the s = 5 - x decimals
+// (1 <= s <= 5) are g * 10^s / 2^64 in 128 bits, rounded by the exact rest.
+// They depend on fr and s alone, so they are kept while both stay the same;
+// a carry makes ip + 1 at most 10^5, whose text has no decimals.
+char *put_general_1_to_1e6(char *p, double a)
 {
-	const auto bits = std::bit_cast<u64>(f);
-	if ((bits >> 63) != 0)
-		*p++ = '-';
-	const double a = std::fabs(f);
-	if (a > last_exponent_form.lo && a < last_exponent_form.hi) {
-		std::memcpy(p, last_exponent_form.text, 16);
-		return p + last_exponent_form.len;
-	}
-	if (a >= 1 && a < 1e6) {
-		const auto ip = static_cast<u64>(a);
-		const double fr = a - static_cast<double>(ip);
-		if (ip >= 100000) {
-			const u64 d = ip + (fr > 0.5 || (fr == 0.5 && (ip & 1) != 0));
-			if (d < 1000000)
-				return put_count(p, f_digits, d);
-			return put_exponent_form_again(p, 100000, 6);
-		}
-		// A carry makes ip + 1 at most 10^5, whose text has no decimals.
-		const int s = ip < 10 ? 5 : ip < 100 ? 4 : ip < 1000 ? 3 : ip < 10000 ? 2 : 1;
-		Decimals &last = last_decimals;
-		if (fr != last.fraction || s != last.s) {
-			const auto pw = static_cast<u64>(pow10[static_cast<std::size_t>(s)]);
-			const u64 decimals = scale_round(static_cast<u64>(fr * 0x1p64), pw);
-			last.fraction = fr;
-			last.s = s;
-			last.carry = decimals == pw;
-			last.len = static_cast<int>(
-				put_decimals(last.text, last.carry ? 0 : decimals, s) - last.text);
-		}
-		p = put_count(p, f_digits, ip + last.carry);
-		std::memcpy(p, last.text, 8);
-		return p + last.len;
-	}
-	if (a == 0) {
-		*p++ = '0';
-		return p;
-	}
-	if (!(a >= 0x1p-56 && a < 0x1p64)) // infinities too
-		return put_general_slowly(p, a);
-	const auto [m, e] = binary(bits);
-	if (a >= 1e6) {
-		const int k = e < 0 ? -e : 0; // k <= 32
-		const u64 ip = e >= 0 ? m << e : m >> k;
-		const u64 fb = m & ((u64{1} << k) - 1);
-		const int x = digit_count(ip) - 1;
-		u64 d = div_pow10(ip, x - 5);
-		const auto pw = static_cast<u64>(pow10[static_cast<std::size_t>(x - 5)]);
-		const u64 r = ip - d * pw;
-		const u64 h = pw / 2;
-		d += r > h || (r == h && (fb != 0 || (d & 1) != 0));
+	const auto ip = static_cast<u64>(a);
+	const double fr = a - static_cast<double>(ip);
+	if (ip >= 100000) {
+		const u64 d = ip + (fr > 0.5 || (fr == 0.5 && (ip & 1) != 0));
 		if (d < 1000000)
-			return put_exponent_form_again(p, d, x);
-		return put_exponent_form_again(p, 100000, x + 1);
+			return put_count(p, kept.f_digits, d);
+		return put_exponent_form_again(p, 100000, 6);
 	}
+	const int s = ip < 10 ? 5 : ip < 100 ? 4 : ip < 1000 ? 3 : ip < 10000 ? 2 : 1;
+	Decimals &last = kept.decimals;
+	if (fr != last.fraction || s != last.s) {
+		const auto pw = static_cast<u64>(pow10[static_cast<std::size_t>(s)]);
+		const u64 decimals = scale_round(static_cast<u64>(fr * 0x1p64), pw);
+		last.fraction = fr;
+		last.s = s;
+		last.carry = decimals == pw;
+		last.len = static_cast<int>(put_decimals(last.text, last.carry ? 0 : decimals, s) -
+					    last.text);
+	}
+	p = put_count(p, kept.f_digits, ip + last.carry);
+	std::memcpy(p, last.text, 8);
+	return p + last.len;
+}
+
+// %g for 10^6 <= a < 2^64, a = m 2^e with 2^52 <= m < 2^53 and
+// -33 <= e <= 11 (a in [2^19, 2^20) has e = -33): ip = m 2^e, or m / 2^k
+// with k = -e and the fraction fb / 2^k. With 6 <= x <= 19 the digits are
+// ip / 10^(x-5), rounded half to even by the remainder r < 10^(x-5) and fb
+// together: r > pw / 2, or r = pw / 2 with a fraction or an odd d. A carry
+// to 10^6 raises x by one.
+char *put_general_1e6_to_2p64(char *p, u64 bits)
+{
+	const auto [m, e] = binary(bits);
+	const int k = e < 0 ? -e : 0; // 0 <= k <= 33
+	const u64 ip = e >= 0 ? m << e : m >> k;
+	const u64 fb = m & ((u64{1} << k) - 1);
+	const int x = digit_count(ip) - 1;
+	u64 d = div_pow10(ip, x - 5);
+	const auto pw = static_cast<u64>(pow10[static_cast<std::size_t>(x - 5)]);
+	const u64 r = ip - d * pw;
+	const u64 h = pw / 2;
+	d += r > h || (r == h && (fb != 0 || (d & 1) != 0));
+	if (d < 1000000)
+		return put_exponent_form_again(p, d, x);
+	return put_exponent_form_again(p, 100000, x + 1);
+}
+
+// %g for 2^-56 <= a < 1, a = m / 2^k with m < 2^53 and 53 <= k <= 108: the
+// binary exponent 52 - k, shifted as (52 - k) 78913 >> 18, gives
+// floor((52 - k) log10 2) over this range, and x is that or one more, so
+// -17 <= x <= -1, 10^(5-x) <= 10^22 and m 10^(5-x) < 2^127. The digits are
+// m 10^(5-x) / 2^k, rounded half to even by the exact rest; a carry to 10^6
+// raises x by one, to 0 for values that round to 1.
+char *put_general_below_1(char *p, u64 bits)
+{
+	const auto [m, e] = binary(bits);
 	const int k = -e;
 	int x = (52 - k) * 78913 >> 18;
 	u128 t = m * pow10[static_cast<std::size_t>(5 - x)];
@@ -482,6 +439,34 @@ char *put_general(char *p, double f)
 	char *end = put_decimals(p - x, d, 6);
 	p[-x] = x < -1 ? '0' : '.';
 	return end;
+}
+
+// %g: six significant digits rounded half to even on the exact binary
+// value, trailing zeros dropped, in the exponent form for x < -4 and
+// x >= 6. Exact on integers for 2^-56 <= |f| < 2^64 and zero; other values
+// go to std::to_chars. A magnitude inside the last exponent form's interval
+// gives that form again.
+char *put_general(char *p, double f)
+{
+	const auto bits = std::bit_cast<u64>(f);
+	if ((bits >> 63) != 0)
+		*p++ = '-';
+	const double a = std::fabs(f);
+	if (a > kept.exponent_form.lo && a < kept.exponent_form.hi) {
+		std::memcpy(p, kept.exponent_form.text, 16);
+		return p + kept.exponent_form.len;
+	}
+	if (a >= 1 && a < 1e6)
+		return put_general_1_to_1e6(p, a);
+	if (a == 0) {
+		*p++ = '0';
+		return p;
+	}
+	if (!(a >= 0x1p-56 && a < 0x1p64)) // infinities too
+		return put_general_slowly(p, a);
+	if (a >= 1e6)
+		return put_general_1e6_to_2p64(p, bits);
+	return put_general_below_1(p, bits);
 }
 
 // %f: six decimals rounded half to even on the exact binary value. Exact on
@@ -514,7 +499,7 @@ char *put_fixed(char *p, double c)
 		++ip;
 		q = 0;
 	}
-	p = put_count(p, c_digits, ip);
+	p = put_count(p, kept.c_digits, ip);
 	*p = '.';
 	put6(p + 1, static_cast<std::uint32_t>(q));
 	return p + 7;
@@ -531,14 +516,14 @@ char *put_whole_line(char *p, double f)
 	const auto i = static_cast<std::int32_t>(f);
 	if (i < 0 || std::signbit(f))
 		*p++ = '-';
-	p = put_count(p, f_digits, static_cast<std::uint32_t>(i < 0 ? -i : i));
+	p = put_count(p, kept.f_digits, static_cast<std::uint32_t>(i < 0 ? -i : i));
 	*p++ = '\t';
 	const std::int32_t n = (i - 32) * 5;
 	if (n < 0)
 		*p++ = '-';
 	const auto a = static_cast<std::uint32_t>(n < 0 ? -n : n);
 	const auto r = static_cast<char>(a % 9);
-	p = put_count(p, c_digits, a / 9);
+	p = put_count(p, kept.c_digits, a / 9);
 	*p++ = '.';
 	std::memset(p, '0' + r, 5);
 	p += 5;
@@ -557,6 +542,58 @@ char *put_line(char *p, double f)
 	p = put_fixed(p, c);
 	*p++ = '\n';
 	return p;
+}
+
+// Output.
+
+// A line is at most 13 bytes of %g ("-1.79769e+308"), a tab, 317 bytes of
+// %f (-DBL_MAX: a sign, 309 digits, a point, 6 decimals) and a newline:
+// 332 bytes. A line is only started with at least max_line bytes free.
+constexpr std::size_t max_line = 512;
+char out[1 << 16];
+std::size_t used = 0;
+
+[[noreturn]] void write_error()
+{
+	const char *reason = std::strerror(errno);
+	const std::string_view head = "degtable: write error: ";
+	char msg[256];
+	std::size_t n = head.copy(msg, head.size());
+	for (; *reason != '\0' && n < sizeof msg - 1; ++reason)
+		msg[n++] = *reason;
+	msg[n++] = '\n';
+	(void)!write(STDERR_FILENO, msg, n);
+	std::exit(1);
+}
+
+// Writes the buffer out and empties it; the first failed write ends the
+// program with status 1.
+void flush()
+{
+	const char *p = out;
+	while (used > 0) {
+		const ssize_t w = write(STDOUT_FILENO, p, used);
+		if (w < 0) {
+			if (errno == EINTR)
+				continue;
+			// A descriptor left non-blocking by whoever shares it: wait
+			// until the reader has made room.
+			if (errno == EAGAIN || errno == EWOULDBLOCK) {
+				pollfd ready = {STDOUT_FILENO, POLLOUT, 0};
+				(void)poll(&ready, 1, -1);
+				continue;
+			}
+			write_error();
+		}
+		p += w;
+		used -= static_cast<std::size_t>(w);
+	}
+}
+
+void put(std::string_view s)
+{
+	s.copy(out + used, s.size());
+	used += s.size();
 }
 
 } // namespace
