@@ -57,7 +57,29 @@ struct Result {
 	int exit = -1;      // exit status, or -1 when killed by a signal
 	int signal = 0;     // the signal that ended it, or 0
 	bool timed_out = false;
+	long writes = -1;   // the write calls it made, as the kernel counts them
 };
+
+// The write calls that an ended, not yet reaped child made: syscw of
+// /proc/PID/io, or -1 when it cannot be read.
+inline long count_writes(pid_t pid)
+{
+	siginfo_t info{};
+	while (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) < 0)
+		if (errno != EINTR)
+			return -1;
+	const std::string path = "/proc/" + std::to_string(pid) + "/io";
+	std::FILE *f = std::fopen(path.c_str(), "r");
+	if (f == nullptr)
+		return -1;
+	long writes = -1;
+	char line[128];
+	while (std::fgets(line, sizeof line, f) != nullptr)
+		if (std::sscanf(line, "syscw: %ld", &writes) == 1)
+			break;
+	std::fclose(f);
+	return writes;
+}
 
 // Starts path with args, standard input on /dev/null, standard output on
 // out (closed when out is -1) and standard error on err.
@@ -168,6 +190,7 @@ inline Result run(const std::string &path, const std::vector<std::string> &args,
 			close(fd);
 
 	r.out.erase(0, prefilled);
+	r.writes = count_writes(pid);
 	int status = 0;
 	while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
 	}

@@ -1,0 +1,394 @@
+// degtable's formatting in-process against the C library's snprintf, byte
+// for byte: every rounding class of %g and %f (ties, carries, the counters'
+// digit-length changes, the ends of the kept exponent form's interval),
+// exhaustively where the class is finite, and random values of every binary
+// exponent for the rest. Each value is checked twice: with the caches kept
+// from the previous value of its class, as in a table, and with them reset.
+#include <cinttypes>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "spawn.hpp"
+
+#define main degtable_main
+#include "degtable.cpp"
+#undef main
+
+namespace {
+
+enum class Text { general, fixed, line };
+
+std::string_view reference(Text t, double v, char *buf)
+{
+	int n = 0;
+	switch (t) {
+	case Text::general: n = std::snprintf(buf, max_line, "%g", v); break;
+	case Text::fixed: n = std::snprintf(buf, max_line, "%f", v); break;
+	case Text::line:
+		n = std::snprintf(buf, max_line, "%g\t%f\n", v, (v - 32.0) * 5.0 / 9.0);
+		break;
+	}
+	return {buf, static_cast<std::size_t>(n)};
+}
+
+std::string_view ours(Text t, double v, char *buf)
+{
+	char *end = nullptr;
+	switch (t) {
+	case Text::general: end = put_general(buf, v); break;
+	case Text::fixed: end = put_fixed(buf, v); break;
+	case Text::line: end = put_line(buf, v); break;
+	}
+	return {buf, static_cast<std::size_t>(end - buf)};
+}
+
+// Checks values one after another: each against snprintf, once with what
+// the previous value of this check left in the caches and once from empty
+// caches. Reports the first few differences and counts the checks.
+class Check {
+public:
+	explicit Check(Text t) : text(t) {}
+	Check(const Check &) = delete;
+	Check &operator=(const Check &) = delete;
+	~Check()
+	{
+		testing::Test::RecordProperty("checks", std::to_string(count));
+		std::printf("[ checks   ] %" PRIu64 "\n", count);
+	}
+
+	void operator()(double v)
+	{
+		char ref[max_line];
+		const std::string_view want = reference(text, v, ref);
+		char buf[max_line + 64];
+		kept = alive;
+		expect(v, want, ours(text, v, buf), "caches kept");
+		alive = kept;
+		kept = {};
+		expect(v, want, ours(text, v, buf), "caches reset");
+		count += 2;
+	}
+
+private:
+	void expect(double v, std::string_view want, std::string_view got, const char *how)
+	{
+		if (got == want || ++failures > 10)
+			return;
+		char hex[64];
+		std::snprintf(hex, sizeof hex, "%a", v);
+		ADD_FAILURE() << hex << " (" << how << "): want \"" << want << "\", got \"" << got
+			      << "\"";
+	}
+
+	Text text;
+	Kept alive;
+	std::uint64_t count = 0;
+	int failures = 0;
+};
+
+// v and the n doubles either side of it, in increasing order.
+template <class F> void around(double v, int n, F &&check)
+{
+	double lo = v;
+	for (int i = 0; i < n; ++i)
+		lo = std::nextafter(lo, -INFINITY);
+	for (int i = 0; i <= 2 * n; ++i, lo = std::nextafter(lo, INFINITY))
+		check(lo);
+}
+
+double exact(std::uint64_t odd, int e) { return std::ldexp(static_cast<double>(odd), e); }
+
+u128 ten_to(int n) { return pow10[static_cast<std::size_t>(n)]; }
+
+// Exact ties of %g below 1: with x < 0 the decimal exponent and n = 5 - x,
+// v 10^n = d + 1/2 needs v = o / 2^(n+1) with o odd, and every such o with
+// 10^x <= v < 10^(x+1) is one; from x = -5 down there is none.
+TEST(GeneralTies, Below1)
+{
+	Check check(Text::general);
+	int ties = 0;
+	for (int x = -1; x >= -17; --x) {
+		const int n = 5 - x;
+		// 10^x <= o / 2^(n+1) < 10^(x+1), times 10^n 2^(n+1)
+		const u128 lo = ten_to(5) << (n + 1);
+		const u128 hi = ten_to(6) << (n + 1);
+		for (std::uint64_t o = 1; o * ten_to(n) < hi; o += 2) {
+			if (o * ten_to(n) < lo)
+				continue;
+			++ties;
+			for (const double sign : {1.0, -1.0})
+				around(sign * exact(o, -(n + 1)), 1, check);
+		}
+	}
+	EXPECT_EQ(ties, 58 + 12 + 3 + 1);
+}
+
+// Exact ties of %g from 1 to 10^6: an integer part of 6 - s digits with a
+// fraction o / 2^(s+1), o odd, is a tie at its s decimals (s = 0 for
+// integer parts of six digits).
+TEST(GeneralTies, From1To1e6)
+{
+	Check check(Text::general);
+	for (int s = 5; s >= 0; --s) {
+		const auto from = static_cast<std::uint64_t>(ten_to(5 - s));
+		for (std::uint64_t ip = from; ip < 10 * from; ++ip)
+			for (std::uint64_t o = 1; o < (std::uint64_t{1} << (s + 1)); o += 2) {
+				const double v = static_cast<double>(ip) + exact(o, -(s + 1));
+				around(v, 1, check);
+				around(-v, 1, check);
+			}
+	}
+}
+
+// Exact ties of %g from 10^6 up: (d + 1/2) 10^(x-5) = (2d + 1) 5^(x-5)
+// 2^(x-6), a double when its odd part fits 53 bits; ties of odd d are
+// taken negative.
+class GeneralTiesFrom1e6 : public testing::TestWithParam<int> {};
+
+TEST_P(GeneralTiesFrom1e6, AtExponent)
+{
+	const int x = GetParam();
+	Check check(Text::general);
+	const u128 five = ten_to(x - 5) >> (x - 5);
+	// Every d in the release run; the sanitizer run takes a share.
+	const auto stride = static_cast<std::uint64_t>(900000 / spawn::share_of(900000));
+	for (std::uint64_t d = 100000; d < 1000000; d += stride) {
+		const u128 odd = (2 * d + 1) * five;
+		if (odd >= u128{1} << 53)
+			continue;
+		const double v = exact(static_cast<std::uint64_t>(odd), x - 6);
+		around((d & 1) != 0 ? -v : v, 1, check);
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(X, GeneralTiesFrom1e6, testing::Range(6, 20));
+
+// Exact ties of %f: a fraction o / 128 with o odd, in every binade where
+// the ulp is 2^-7 or finer (below 2^46). Below 1 every one; above, the
+// first and last 256 integer parts of each binade and 256 either side of
+// each power of ten, with all 64 fractions, the sign alternating.
+TEST(FixedTies, OddMultiplesOf128th)
+{
+	Check check(Text::fixed);
+	for (std::uint64_t o = 1; o < 128; o += 2)
+		around(exact(o, -7), 1, check);
+	std::vector<std::uint64_t> parts;
+	for (int b = 0; b <= 45; ++b) {
+		const std::uint64_t lo = std::uint64_t{1} << b;
+		for (std::uint64_t i = 0; i < 256 && i < lo; ++i) {
+			parts.push_back(lo + i);
+			parts.push_back(2 * lo - 1 - i);
+		}
+	}
+	for (int k = 1; k <= 13; ++k)
+		for (std::uint64_t i = 0; i < 512; ++i)
+			parts.push_back(static_cast<std::uint64_t>(ten_to(k)) - 256 + i);
+	std::sort(parts.begin(), parts.end());
+	parts.erase(std::unique(parts.begin(), parts.end()), parts.end());
+	for (const std::uint64_t ip : parts)
+		for (std::uint64_t o = 1; o < 128; o += 2) {
+			const double v = static_cast<double>(ip) + exact(o, -7);
+			around((ip & 1) != 0 ? -v : v, 1, check);
+		}
+}
+
+double parse(const std::string &s) { return std::strtod(s.c_str(), nullptr); }
+
+// The double nearest m 10^n, for the decimal text m.
+double times_ten_to(const std::string &m, int n) { return parse(m + "e" + std::to_string(n)); }
+
+// Carries of %g into the next digit and exponent: 200 doubles either side
+// of 9.999995 10^x, where six digits round up to 10^(x+1) (999999.5 becomes
+// 1e+06 and 0.9999995 becomes 1), and of 10^x itself.
+TEST(Carries, General)
+{
+	Check check(Text::general);
+	for (int x = -30; x <= 20; ++x)
+		for (const char *m : {"9.999995", "1", "-9.999995", "-1"})
+			around(times_ten_to(m, x), 200, check);
+}
+
+// Carries of %f: 200 doubles either side of n.9999995, where the decimals
+// carry into the integer part, for integer parts of every digit count and
+// below each power of two, and either side of each power of ten.
+TEST(Carries, Fixed)
+{
+	Check check(Text::fixed);
+	std::vector<std::string> parts = {"0"};
+	for (int k = 1; k <= 19; ++k)
+		parts.push_back(std::string(static_cast<std::size_t>(k), '9'));
+	for (int b = 1; b <= 63; ++b)
+		parts.push_back(std::to_string((std::uint64_t{1} << b) - 1));
+	for (const auto &ip : parts)
+		for (const char *sign : {"", "-"})
+			around(parse(sign + ip + ".9999995"), 200, check);
+	for (int x = -8; x <= 20; ++x)
+		for (const char *m : {"1", "-1"})
+			around(times_ten_to(m, x), 200, check);
+}
+
+std::string digits_of(std::uint64_t v)
+{
+	char buf[32];
+	return {buf, static_cast<std::size_t>(std::snprintf(buf, sizeof buf, "%" PRIu64, v))};
+}
+
+// The counters that keep integer digits from line to line: every ordered
+// pair of values within 130 of each digit-length boundary from 10 to 10^19
+// and below 2^64, the second written after the first, and random walks of
+// small steps across each boundary.
+TEST(Counters, PairsAndWalksAcrossEachLength)
+{
+	std::vector<std::uint64_t> boundaries;
+	for (int k = 1; k <= 19; ++k)
+		boundaries.push_back(static_cast<std::uint64_t>(ten_to(k)));
+	boundaries.push_back(UINT64_MAX - 130);
+	char buf[64];
+	int failures = 0;
+	const auto expect = [&](std::uint64_t from, std::uint64_t v, const char *end) {
+		const std::string_view got(buf, static_cast<std::size_t>(end - buf));
+		if (got != digits_of(v) && ++failures <= 10)
+			ADD_FAILURE() << "after " << from << ": want " << v << ", got " << got;
+	};
+	std::uint64_t count = 0;
+	std::mt19937_64 rng(20261218);
+	for (const std::uint64_t b : boundaries) {
+		const std::uint64_t lo = b - 130;
+		const std::uint64_t hi = b > UINT64_MAX - 130 ? UINT64_MAX : b + 130;
+		for (std::uint64_t u = lo;; ++u) {
+			for (std::uint64_t v = lo;; ++v) {
+				Counter c;
+				(void)put_count(buf, c, u);
+				expect(u, v, put_count(buf, c, v));
+				++count;
+				if (v == hi)
+					break;
+			}
+			if (u == hi)
+				break;
+		}
+		Counter c;
+		std::uint64_t v = b;
+		for (int i = 0; i < 100000; ++i) {
+			const std::uint64_t from = v;
+			const auto step = static_cast<std::int64_t>(rng() % 261) - 130;
+			const std::uint64_t next = v + static_cast<std::uint64_t>(step);
+			if (next >= lo - 870 && next <= hi && next >= 100)
+				v = next;
+			expect(from, v, put_count(buf, c, v));
+			++count;
+		}
+	}
+	std::printf("[ checks   ] %" PRIu64 "\n", count);
+}
+
+// The kept exponent form's interval: for d = 10^5, d = 10^6 - 1 and random
+// d at each exponent, the doubles at both ends and one ulp either side,
+// each right after the form of d itself. For d = 10^5 the lower end is
+// where 9.99999e+(x-1) carries.
+TEST(ExponentForms, IntervalEnds)
+{
+	Check check(Text::general);
+	std::mt19937_64 rng(20261219);
+	for (int x = 6; x <= 19; ++x) {
+		std::vector<std::uint64_t> ds = {100000, 100001, 100002, 999998, 999999};
+		for (int i = 0; i < 2000; ++i)
+			ds.push_back(100000 + rng() % 900000);
+		for (const std::uint64_t d : ds) {
+			const double center = times_ten_to(std::to_string(d), x - 5);
+			const double lo = d == 100000 ? times_ten_to("999999.5", x - 6)
+						      : times_ten_to(std::to_string(d - 1) + ".5", x - 5);
+			const double hi = times_ten_to(std::to_string(d) + ".5", x - 5);
+			for (const double end : {lo, hi})
+				for (const double toward : {-HUGE_VAL, 0.0, HUGE_VAL}) {
+					check(center);
+					check(toward == 0 ? end : std::nextafter(end, toward));
+				}
+		}
+	}
+}
+
+// Whole lines: every whole Fahrenheit value with |f| <= 10^6, where the
+// Celsius decimals repeat n % 9, and the line path's both ends.
+TEST(Lines, EveryWholeValue)
+{
+	Check check(Text::line);
+	for (int f = -1000000; f <= 1000000; ++f)
+		check(f);
+	around(-1e6, 100, check);
+	around(1e6, 100, check);
+}
+
+// Tables of step 1 across 10, 100, ..., 10^5, where the count of %g's
+// decimals changes while the fraction stays the same within the binade.
+TEST(Lines, DecimalsAcrossEachLength)
+{
+	Check check(Text::line);
+	std::mt19937_64 rng(20261220);
+	for (int k = 1; k <= 5; ++k)
+		for (int i = 0; i < 2000; ++i) {
+			const double fr = static_cast<double>(rng() >> 11) * 0x1p-53;
+			const double from = static_cast<double>(ten_to(k)) - 3 + fr;
+			for (double f = from; f < static_cast<double>(ten_to(k)) + 3; f += 1)
+				check(f);
+		}
+}
+
+// A random double of binary exponent lo to hi, with a random sign.
+double random_double(std::mt19937_64 &rng, int lo, int hi)
+{
+	const auto span = static_cast<std::uint64_t>(hi - lo + 1);
+	const int e = lo + static_cast<int>(rng() % span);
+	const double v = std::ldexp(1.0 + static_cast<double>(rng() >> 12) * 0x1p-52, e);
+	return (rng() & 1) != 0 ? -v : v;
+}
+
+// Random values, a million for each text in a shard: %g of doubles of
+// 2^-60 to 2^66, where its integer paths are, and one in 8 of any binary
+// exponent, subnormals included; %f mostly of |c| < 2^70, and one in 1024 of
+// any exponent (a %f of 10^300 costs snprintf some 30 us); and the lines of
+// tables from random starts of 2^-60 to 2^66 by random steps, as degtable
+// makes them.
+class Random : public testing::TestWithParam<int> {};
+
+TEST_P(Random, Values)
+{
+	std::mt19937_64 rng(static_cast<std::uint64_t>(GetParam()));
+	const int n = 1000000;
+	{
+		Check check(Text::general);
+		for (int i = 0; i < n; ++i)
+			check(i % 8 == 0 ? std::bit_cast<double>((rng() & ~(std::uint64_t{0x7ff} << 52)) |
+								 (rng() % 2047) << 52)
+					 : random_double(rng, -60, 66));
+	}
+	{
+		Check check(Text::fixed);
+		for (int i = 0; i < n; ++i)
+			check(i % 1024 == 0 ? random_double(rng, -1074, 1023) : random_double(rng, -80, 70));
+	}
+	Check check(Text::line);
+	for (int lines = 0; lines < n;) {
+		double f = random_double(rng, -60, 66);
+		const auto step = static_cast<double>(rng() % 4 == 0 ? 1 + rng() % 2147483647
+								    : 1 + rng() % 100);
+		const auto length = 1 + static_cast<int>(rng() % 2000);
+		for (int i = 0; i < length; ++i, f += step)
+			check(f);
+		lines += length;
+	}
+}
+
+// 4 x 10^6 values a shard, a line holding two: 25 shards make 10^8 values
+// in the release run; the sanitizer run takes a share of them.
+INSTANTIATE_TEST_SUITE_P(Shards, Random, testing::Range(1, 1 + spawn::share_of(25)));
+
+} // namespace
