@@ -13,6 +13,7 @@
 #include <cstring>
 #include <string_view>
 
+#include <err.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -21,20 +22,12 @@ namespace {
 // Reading.
 
 // atoi's reading (blanks, an optional sign, decimal digits, then anything),
-// saturated at the ends of the 32-bit range rather than left undefined.
+// saturated at the ends of the 32-bit range rather than left undefined:
+// strtol saturates at the ends of long's 64 bits.
 std::int32_t read_whole(const char *s)
 {
-	while (*s == ' ' || (*s >= '\t' && *s <= '\r'))
-		++s;
-	const bool negative = *s == '-';
-	if (*s == '+' || *s == '-')
-		++s;
-	std::int64_t v = 0; // 0 <= v <= 2^31 throughout
-	for (; *s >= '0' && *s <= '9'; ++s)
-		v = std::min<std::int64_t>(v * 10 + (*s - '0'), INT64_C(1) << 31);
-	if (negative)
-		return static_cast<std::int32_t>(-v);
-	return static_cast<std::int32_t>(std::min<std::int64_t>(v, INT32_MAX));
+	return static_cast<std::int32_t>(
+		std::clamp<long>(std::strtol(s, nullptr, 10), INT32_MIN, INT32_MAX));
 }
 
 // Digits.
@@ -553,21 +546,9 @@ constexpr std::size_t max_line = 512;
 char out[1 << 16];
 std::size_t used = 0;
 
-[[noreturn]] void write_error()
-{
-	const char *reason = std::strerror(errno);
-	const std::string_view head = "degtable: write error: ";
-	char msg[256];
-	std::size_t n = head.copy(msg, head.size());
-	for (; *reason != '\0' && n < sizeof msg - 1; ++reason)
-		msg[n++] = *reason;
-	msg[n++] = '\n';
-	(void)!write(STDERR_FILENO, msg, n);
-	std::exit(1);
-}
-
-// Writes the buffer out and empties it; the first failed write ends the
-// program with status 1.
+// Writes the buffer out and empties it; the first failed write, or a
+// failed wait for a full non-blocking descriptor, ends the program with
+// status 1 and "degtable: write error: reason".
 void flush()
 {
 	const char *p = out;
@@ -580,10 +561,10 @@ void flush()
 			// until the reader has made room.
 			if (errno == EAGAIN || errno == EWOULDBLOCK) {
 				pollfd ready = {STDOUT_FILENO, POLLOUT, 0};
-				(void)poll(&ready, 1, -1);
-				continue;
+				if (poll(&ready, 1, -1) >= 0 || errno == EINTR)
+					continue;
 			}
-			write_error();
+			err(1, "write error");
 		}
 		p += w;
 		used -= static_cast<std::size_t>(w);

@@ -1,10 +1,29 @@
 # Read by cpack for each package it makes.
 
-# The .deb alone carries the lintian override; the tarball unpacks into a
-# folder of its own name.
-if(CPACK_GENERATOR STREQUAL "DEB")
+if(CPACK_SOURCE_PACKAGE_FILE_NAME AND CPACK_PACKAGE_FILE_NAME STREQUAL CPACK_SOURCE_PACKAGE_FILE_NAME)
+	# The source package: what git tracks, and nothing else (no build
+	# trees, no editor files). Outside a checkout, all but build/.
+	set(CPACK_SOURCE_IGNORE_FILES "/\\.git/" "^${CPACK_DEGPAD_SOURCE_DIR}/build/")
+	execute_process(COMMAND git -C ${CPACK_DEGPAD_SOURCE_DIR} ls-files --others --directory -z
+		OUTPUT_VARIABLE untracked RESULT_VARIABLE rc ERROR_QUIET)
+	if(rc EQUAL 0)
+		string(REPLACE "\\0" ";" untracked "${untracked}")
+		foreach(path IN LISTS untracked)
+			if(path STREQUAL "")
+				continue()
+			endif()
+			string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" path "${path}")
+			list(APPEND CPACK_SOURCE_IGNORE_FILES "^${CPACK_DEGPAD_SOURCE_DIR}/${path}")
+		endforeach()
+	endif()
+	set(CPACK_IGNORE_FILES ${CPACK_SOURCE_IGNORE_FILES})
+elseif(CPACK_GENERATOR STREQUAL "DEB")
+	# The .deb alone carries the lintian override, and its control file
+	# names the static libraries in the binaries (packaging/deb-fields.cmake).
 	set(CPACK_COMPONENTS_ALL degpad lintian)
+	set(CPACK_POST_BUILD_SCRIPTS ${CPACK_DEGPAD_SOURCE_DIR}/packaging/deb-fields.cmake)
 else()
+	# The tarball unpacks into a folder of its own name.
 	set(CPACK_COMPONENTS_ALL degpad)
 	set(CPACK_COMPONENT_INCLUDE_TOPLEVEL_DIRECTORY ON)
 endif()

@@ -4,12 +4,13 @@
 // newline.
 
 #include <algorithm>
+#include <charconv>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <string_view>
 
+#include <err.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -20,7 +21,9 @@ namespace {
 char out[128];
 std::size_t used = 0;
 
-// Writes the line; a failed write ends the program with status 1.
+// Writes the line; a failed write, or a failed wait for a full
+// non-blocking descriptor, ends the program with status 1 and
+// "padflip: write error: reason".
 void flush()
 {
 	const char *p = out;
@@ -33,18 +36,10 @@ void flush()
 			// until the reader has made room.
 			if (errno == EAGAIN || errno == EWOULDBLOCK) {
 				pollfd ready = {STDOUT_FILENO, POLLOUT, 0};
-				(void)poll(&ready, 1, -1);
-				continue;
+				if (poll(&ready, 1, -1) >= 0 || errno == EINTR)
+					continue;
 			}
-			const char *reason = std::strerror(errno);
-			const std::string_view head = "padflip: write error: ";
-			char msg[256];
-			std::size_t n = head.copy(msg, head.size());
-			for (; *reason != '\0' && n < sizeof msg - 1; ++reason)
-				msg[n++] = *reason;
-			msg[n++] = '\n';
-			(void)!write(STDERR_FILENO, msg, n);
-			std::exit(1);
+			err(1, "write error");
 		}
 		p += w;
 		used -= static_cast<std::size_t>(w);
@@ -58,20 +53,12 @@ void put(std::string_view s)
 }
 
 // atoi's reading (blanks, an optional sign, decimal digits, then anything),
-// saturated at the ends of the 32-bit range rather than left undefined.
+// saturated at the ends of the 32-bit range rather than left undefined:
+// strtol saturates at the ends of long's 64 bits.
 std::int32_t read_whole(const char *s)
 {
-	while (*s == ' ' || (*s >= '\t' && *s <= '\r'))
-		++s;
-	const bool negative = *s == '-';
-	if (*s == '+' || *s == '-')
-		++s;
-	std::int64_t v = 0; // 0 <= v <= 2^31 throughout
-	for (; *s >= '0' && *s <= '9'; ++s)
-		v = std::min<std::int64_t>(v * 10 + (*s - '0'), INT64_C(1) << 31);
-	if (negative)
-		return static_cast<std::int32_t>(-v);
-	return static_cast<std::int32_t>(std::min<std::int64_t>(v, INT32_MAX));
+	return static_cast<std::int32_t>(
+		std::clamp<long>(std::strtol(s, nullptr, 10), INT32_MIN, INT32_MAX));
 }
 
 // -2^31 <= d < 2^31, so 10 - d lies in (-2^31 + 10, 2^31 + 10]: exact in
@@ -87,16 +74,9 @@ void put_code(std::int32_t d)
 		return;
 	}
 	const std::int64_t code = INT64_C(10) - d;
-	char tmp[12];
-	char *t = tmp + sizeof tmp;
-	auto v = static_cast<std::uint64_t>(code < 0 ? -code : code);
-	do {
-		*--t = static_cast<char>('0' + v % 10);
-		v /= 10;
-	} while (v != 0);
-	if (code < 0)
-		*--t = '-';
-	put(std::string_view(t, static_cast<std::size_t>(tmp + sizeof tmp - t)));
+	char text[12];
+	char *const end = std::to_chars(text, text + sizeof text, code).ptr;
+	put(std::string_view(text, static_cast<std::size_t>(end - text)));
 	put(" ");
 }
 

@@ -63,6 +63,24 @@ TEST_P(WriteErrors, AreReported)
 	EXPECT_EQ(r.signal, c.signal);
 }
 
+// A full non-blocking standard output whose wait fails (strace makes
+// poll fail with ENOMEM) is a write error with poll's reason, not a spin.
+inline void expect_failed_wait_reported(const Args &args)
+{
+	const std::string strace = "/usr/bin/strace";
+	if (access(strace.c_str(), X_OK) != 0)
+		GTEST_SKIP() << "needs strace (Debian package strace)";
+	spawn::Options opt;
+	opt.slow_nonblocking = true;
+	opt.timeout = std::chrono::seconds(10);
+	Args traced = {"-qq", "-o", "/dev/null", "-e", "inject=poll,ppoll:error=ENOMEM", PROGRAM};
+	traced.insert(traced.end(), args.begin(), args.end());
+	const auto r = spawn::run(strace, traced, opt);
+	EXPECT_FALSE(r.timed_out);
+	EXPECT_EQ(r.err, NAME ": write error: Cannot allocate memory\n");
+	EXPECT_EQ(r.exit, 1);
+}
+
 inline constexpr auto case_name = [](const auto &info) { return std::string(info.param.name); };
 
 // Every "$ NAME ..." example of the manual page prints what the page shows.
@@ -76,6 +94,20 @@ TEST(Output, ManualPageExamples)
 		EXPECT_EQ(r.err, "");
 		EXPECT_EQ(r.exit, 0);
 	}
+}
+
+// The page's footer names the project and the version that the build has.
+TEST(Output, ManualPageNamesVersion)
+{
+	std::FILE *f = std::fopen(PAGE, "r");
+	ASSERT_NE(f, nullptr);
+	char line[256];
+	std::string os;
+	while (std::fgets(line, sizeof line, f) != nullptr)
+		if (std::string_view(line).starts_with(".Os"))
+			os = line;
+	std::fclose(f);
+	EXPECT_EQ(os, ".Os degpad " VERSION "\n");
 }
 
 inline std::string pick(std::mt19937_64 &rng, const std::vector<std::string> &from)

@@ -127,6 +127,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, WriteErrors, testing::Values(
 	WriteCase{"broken_pipe_default", {"32", "212", "20"}, Sink::no_reader, false, "", -1, SIGPIPE}),
 	case_name);
 
+TEST(WriteErrors, FailedWaitIsReported)
+{
+	expect_failed_wait_reported({"0.5", "300000"});
+}
+
 // A reader that lags behind a non-blocking pipe still gets every line.
 TEST(Output, SlowNonBlockingReaderGetsAll)
 {

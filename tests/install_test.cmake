@@ -1,17 +1,18 @@
 # Installs the build into an empty prefix as the README says, then checks
-# what was installed, runs the installed programs and reads the installed
-# manual pages with man.
+# what was installed, runs the installed programs, reads the installed
+# manual pages with man, and uninstalls, which must leave no trace of the
+# prefix.
 #   cmake -DBUILD=DIR -DPREFIX=DIR -P install_test.cmake
 # Installing the component by name keeps the build's install_manifest.txt,
 # which a user's own install wrote, as it was.
-file(REMOVE_RECURSE ${PREFIX})
+file(REMOVE_RECURSE ${PREFIX} ${BUILD}/install_created_dirs_degpad.txt)
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX} --strip
 	--component degpad OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE ${PREFIX} ${PREFIX}/*)
 list(SORT installed)
-set(want bin/degtable bin/padflip share/doc/degpad/LICENSE share/doc/degpad/changelog.gz
-	share/doc/degpad/copyright share/man/man1/degtable.1.gz share/man/man1/padflip.1.gz)
+set(want bin/degtable bin/padflip share/doc/degpad/LICENSE share/doc/degpad/README.md
+	share/doc/degpad/changelog.gz share/doc/degpad/copyright share/man/man1/degtable.1.gz share/man/man1/padflip.1.gz)
 if(NOT installed STREQUAL want)
 	message(FATAL_ERROR "installed:\n${installed}\nwanted:\n${want}")
 endif()
@@ -38,3 +39,10 @@ foreach(name degtable padflip)
 		endif()
 	endforeach()
 endforeach()
+
+execute_process(COMMAND ${CMAKE_COMMAND} -DMANIFEST=${BUILD}/install_manifest_degpad.txt
+	-P ${CMAKE_CURRENT_LIST_DIR}/../packaging/uninstall.cmake OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+if(EXISTS ${PREFIX})
+	file(GLOB_RECURSE left LIST_DIRECTORIES true ${PREFIX}/*)
+	message(FATAL_ERROR "uninstall left ${PREFIX} and:\n${left}")
+endif()

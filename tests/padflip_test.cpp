@@ -65,6 +65,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, WriteErrors, testing::Values(
 	WriteCase{"broken_pipe_default", number, Sink::no_reader, false, "", -1, SIGPIPE}),
 	case_name);
 
+TEST(WriteErrors, FailedWaitIsReported)
+{
+	expect_failed_wait_reported(number);
+}
+
 // A pipe that is full when padflip writes, and non-blocking, is waited for.
 TEST(Output, SlowNonBlockingReaderGetsAll)
 {

@@ -1,0 +1,42 @@
+# Removes every file that an install listed in MANIFEST, then each directory
+# that the installs recorded as created (install_created_dirs*.txt beside
+# it, of the same suffix) and that is left empty, deepest first. Paths may
+# hold blanks, but no newline or semicolon.
+#   cmake -DMANIFEST=.../install_manifest[_COMPONENT].txt -P uninstall.cmake
+if(NOT EXISTS "${MANIFEST}")
+	message(FATAL_ERROR "no ${MANIFEST}: nothing was installed from this build")
+endif()
+file(STRINGS "${MANIFEST}" files)
+foreach(file IN LISTS files)
+	if(EXISTS "${file}" OR IS_SYMLINK "${file}")
+		message(STATUS "Removing ${file}")
+		file(REMOVE "${file}")
+		if(EXISTS "${file}")
+			message(FATAL_ERROR "could not remove ${file}")
+		endif()
+	endif()
+endforeach()
+file(REMOVE "${MANIFEST}")
+
+string(REGEX REPLACE "install_manifest([^/]*)$" "install_created_dirs\\1" CREATED "${MANIFEST}")
+if(EXISTS "${CREATED}")
+	file(STRINGS "${CREATED}" dirs)
+	# Deepest first: a longer path is never the parent of a shorter one.
+	list(REMOVE_DUPLICATES dirs)
+	set(keyed "")
+	foreach(dir IN LISTS dirs)
+		string(LENGTH "${dir}" n)
+		math(EXPR key "100000 - ${n}")
+		list(APPEND keyed "${key}|${dir}")
+	endforeach()
+	list(SORT keyed COMPARE NATURAL)
+	foreach(entry IN LISTS keyed)
+		string(REGEX REPLACE "^[0-9]+\\|" "" dir "${entry}")
+		file(GLOB left LIST_DIRECTORIES true "${dir}/*" "${dir}/.*")
+		if(IS_DIRECTORY "${dir}" AND left STREQUAL "")
+			message(STATUS "Removing ${dir}/")
+			file(REMOVE_RECURSE "${dir}")
+		endif()
+	endforeach()
+	file(REMOVE "${CREATED}")
+endif()
