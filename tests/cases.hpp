@@ -73,7 +73,9 @@ inline void expect_failed_wait_reported(const Args &args)
 	spawn::Options opt;
 	opt.slow_nonblocking = true;
 	opt.timeout = std::chrono::seconds(10);
-	Args traced = {"-qq", "-o", "/dev/null", "-e", "inject=poll,ppoll:error=ENOMEM", PROGRAM};
+	// LeakSanitizer cannot run under ptrace; the rest of the sanitizers can.
+	Args traced = {"-qq", "-o", "/dev/null", "-E", "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1",
+		       "-e", "inject=poll,ppoll:error=ENOMEM", PROGRAM};
 	traced.insert(traced.end(), args.begin(), args.end());
 	const auto r = spawn::run(strace, traced, opt);
 	EXPECT_FALSE(r.timed_out);
