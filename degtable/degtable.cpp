@@ -14,7 +14,9 @@
 #include <string_view>
 
 #include <err.h>
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -58,12 +60,36 @@ const char *pair(std::uint32_t v)
 	return pairs + 2 * std::size_t{v};
 }
 
-// The digits of v, no leading zeros; writes up to 20 bytes.
-char *put_uint(char *p, u64 v)
+// The eight digits of v < 10^8, leading zeros included. y = v M, with
+// M = ceil(2^48 / 10^6), holds v / 10^6 from bit 48 up and the rest below
+// as a binary fraction, which times 100 gives each next pair in the same
+// bits. The error v (M - 2^48 / 10^6) < 2^25 grows a hundredfold with each
+// pair, to under 2^45 at the last, and stays below 2^48 / 10^(6 - 2i), the
+// least distance from the fraction before pair i = 0 to 3 to the next whole
+// pair; every y < 2^55.
+void put8(char *p, std::uint32_t v)
 {
-	if (v >= 100000000)
-		return std::to_chars(p, p + 20, v).ptr;
-	auto w = static_cast<std::uint32_t>(v);
+	constexpr u64 below = (u64{1} << 48) - 1;
+	u64 y = u64{v} * 281474977;
+	std::memcpy(p, pair(static_cast<std::uint32_t>(y >> 48)), 2);
+	for (int j = 2; j < 8; j += 2) {
+		y = (y & below) * 100;
+		std::memcpy(p + j, pair(static_cast<std::uint32_t>(y >> 48)), 2);
+	}
+}
+
+// The digits of v >= 1, no leading zeros, ending just before end; returns
+// where they start, at most 20 bytes before end. Eight digits at a time
+// from the right, the last eight with leading zeros that are not part of
+// the number: writes up to 24 bytes before end.
+char *put_uint_before(char *end, u64 v)
+{
+	for (; v >= 100000000; v /= 100000000) {
+		end -= 8;
+		put8(end, static_cast<std::uint32_t>(v % 100000000));
+	}
+	const auto w = static_cast<std::uint32_t>(v);
+	put8(end - 8, w);
 	const int n = w < 10   ? 1
 		: w < 100      ? 2
 		: w < 1000     ? 3
@@ -72,16 +98,7 @@ char *put_uint(char *p, u64 v)
 		: w < 1000000  ? 6
 		: w < 10000000 ? 7
 			       : 8;
-	char *e = p + n;
-	for (; w >= 100; w /= 100) {
-		e -= 2;
-		std::memcpy(e, pair(w % 100), 2);
-	}
-	if (w >= 10)
-		std::memcpy(e - 2, pair(w), 2);
-	else
-		e[-1] = static_cast<char>('0' + w);
-	return p + n;
+	return end - n;
 }
 
 // The decimal digit count of v, 1 <= v < 2^64: from its bit length by
@@ -151,13 +168,19 @@ Binary binary(u64 bits)
 
 // Texts.
 
-// The six digits of v < 10^6, leading zeros included.
+// The six digits of v < 10^6, leading zeros included, as put8 makes them
+// with M = ceil(2^48 / 10^4): the error v (M - 2^48 / 10^4) < 2^20 grows
+// to under 2^34 at the last pair, below the distance 2^48 / 10^(4 - 2i) of
+// each pair i = 0, 1, 2.
 void put6(char *p, std::uint32_t v)
 {
-	const std::uint32_t low = v % 10000;
-	std::memcpy(p, pair(v / 10000), 2);
-	std::memcpy(p + 2, pair(low / 100), 2);
-	std::memcpy(p + 4, pair(low % 100), 2);
+	constexpr u64 below = (u64{1} << 48) - 1;
+	u64 y = u64{v} * 28147497672;
+	std::memcpy(p, pair(static_cast<std::uint32_t>(y >> 48)), 2);
+	for (int j = 2; j < 6; j += 2) {
+		y = (y & below) * 100;
+		std::memcpy(p + j, pair(static_cast<std::uint32_t>(y >> 48)), 2);
+	}
 }
 
 // A point and the s decimals of v < 10^s (1 <= s <= 6) with trailing zeros
@@ -177,17 +200,22 @@ char *put_decimals(char *p, u64 v, int s)
 
 // %g's exponent form of six significant digits d (10^5 <= d < 10^6) and
 // decimal exponent x (-99 <= x <= 99): d.ddddde+xx, trailing zeros and
-// point dropped.
+// point dropped. Writes at most 11 bytes.
 char *put_exponent_form(char *p, u64 d, int x)
 {
-	*p++ = static_cast<char>('0' + d / 100000);
-	p = put_decimals(p, d % 100000, 5);
-	*p++ = 'e';
-	*p++ = x < 0 ? '-' : '+';
-	const int a = x < 0 ? -x : x;
-	p[0] = static_cast<char>('0' + a / 10);
-	p[1] = static_cast<char>('0' + a % 10);
-	return p + 2;
+	char digits[8];
+	put6(digits, static_cast<std::uint32_t>(d));
+	p[0] = digits[0];
+	p[1] = '.';
+	std::memcpy(p + 2, digits + 1, 5);
+	int n = 5; // the decimals left once trailing zeros are dropped
+	while (n > 0 && p[1 + n] == '0')
+		--n;
+	p += n == 0 ? 1 : 2 + n;
+	p[0] = 'e';
+	p[1] = x < 0 ? '-' : '+';
+	std::memcpy(p + 2, pair(static_cast<std::uint32_t>(x < 0 ? -x : x)), 2);
+	return p + 4;
 }
 
 // Caches.
@@ -203,15 +231,18 @@ struct Counter {
 };
 
 // The last exponent form that %g wrote for a magnitude of 10^6 or more,
-// which the next lines of a table mostly repeat, and the open interval
-// (lo, hi) of magnitudes that all give that text. With pw = 10^(x-5), the
-// digits d are those of (d - 1/2) pw < |f| < (d + 1/2) pw, without ties;
-// for d = 10^5 the interval starts at (10^6 - 1/2) pw / 10, from where the
-// digits at exponent x - 1 carry into it. 2 lo and 2 hi are integers; an
-// end that is not exact as a double leaves the interval empty.
+// its digits d and exponent x, and, once a second value in a row has given
+// it (a table that repeats it, and not one whose every line moves on), the
+// open interval (lo, hi) of magnitudes that all give that text. With
+// pw = 10^(x-5), the digits d are those of (d - 1/2) pw < |f| < (d + 1/2) pw,
+// without ties; for d = 10^5 the interval starts at (10^6 - 1/2) pw / 10,
+// from where the digits at exponent x - 1 carry into it. 2 lo and 2 hi are
+// integers; an end that is not exact as a double leaves the interval empty.
 struct ExponentForm {
 	double lo = 0;
 	double hi = 0;
+	u64 d = 0;
+	int x = 0;
 	int len = 0;
 	char text[16] = {};
 };
@@ -243,13 +274,13 @@ Kept kept;
 // first digit that is not a 9.
 [[gnu::noinline]] void count_afresh(Counter &c, u64 v)
 {
-	c.len = digit_count(v); // v >= 100
-	put_uint(c.text + 24 - c.len, v);
-	c.text[23 - c.len] = '0';
+	char *start = put_uint_before(c.text + 24, v); // at c.text + 4 or later
+	c.len = static_cast<int>(c.text + 24 - start);
+	start[-1] = '0';
 	c.low = v % 100;
 }
 
-// v's digits, as put_uint writes them. Below 100 they are written as they
+// v's digits, as put_uint_before writes them. Below 100 they are written as they
 // are. When v and the counter's value are both at least 100 and differ by
 // less than 100, only the last two digits take the sum or the difference,
 // and a carry runs left through the nines (a borrow through the zeros,
@@ -307,22 +338,28 @@ Kept kept;
 }
 
 // Requires 10^5 <= d < 10^6 and 6 <= x <= 20. Only x <= 17 gets an
-// interval, whose 2 hi < 2 * 10^7 * 10^11 then fits 64 bits.
+// interval, whose 2 hi < 2 * 10^6 * 10^12 then fits 63 bits.
 char *put_exponent_form_again(char *p, u64 d, int x)
 {
 	ExponentForm &last = kept.exponent_form;
-	last.len = static_cast<int>(put_exponent_form(last.text, d, x) - last.text);
-	last.lo = 0;
-	last.hi = 0;
-	if (x <= 17) {
+	if (d != last.d || x != last.x) {
+		last.lo = 0;
+		last.hi = 0;
+		last.d = d;
+		last.x = x;
+		last.len = static_cast<int>(put_exponent_form(last.text, d, x) - last.text);
+	} else if (x <= 17) {
 		// pw / 10
-		const auto tenth = static_cast<u64>(pow10[static_cast<std::size_t>(x - 6)]);
-		const u64 lo2 = (d == 100000 ? 1999999 : (2 * d - 1) * 10) * tenth;
-		const u64 hi2 = (2 * d + 1) * 10 * tenth;
+		const auto tenth =
+			static_cast<std::int64_t>(pow10[static_cast<std::size_t>(x - 6)]);
+		const auto d2 = static_cast<std::int64_t>(2 * d);
+		const std::int64_t lo2 = (d == 100000 ? 1999999 : (d2 - 1) * 10) * tenth;
+		const std::int64_t hi2 = (d2 + 1) * 10 * tenth;
 		const auto lo = static_cast<double>(lo2);
 		const auto hi = static_cast<double>(hi2);
-		// Exact when lo and hi convert back unchanged; they lie below 2^64.
-		if (static_cast<u64>(lo) == lo2 && static_cast<u64>(hi) == hi2) {
+		// Exact when lo and hi convert back unchanged: both lie below
+		// 2 * 10^18 < 2^63, so the signed conversions hold them.
+		if (static_cast<std::int64_t>(lo) == lo2 && static_cast<std::int64_t>(hi) == hi2) {
 			last.lo = lo / 2;
 			last.hi = hi / 2;
 		}
@@ -330,8 +367,6 @@ char *put_exponent_form_again(char *p, u64 d, int x)
 	std::memcpy(p, last.text, 16);
 	return p + last.len;
 }
-
-// Lines.
 
 // The values that the integer paths below do not cover, and which tables
 // rarely reach, go to the library, away from the usual paths.
@@ -543,7 +578,13 @@ char *put_line(char *p, double f)
 // %f (-DBL_MAX: a sign, 309 digits, a point, 6 decimals) and a newline:
 // 332 bytes. A line is only started with at least max_line bytes free.
 constexpr std::size_t max_line = 512;
-char out[1 << 16];
+
+// 64 KiB, a pipe's default size; 1 MiB once a table has outgrown that and
+// its pipe has been made as large, so that writer and reader change places
+// sixteen times less often.
+constexpr std::size_t pipe_size = std::size_t{1} << 20;
+char out[pipe_size];
+std::size_t capacity = std::size_t{1} << 16;
 std::size_t used = 0;
 
 // Writes the buffer out and empties it; the first failed write, or a
@@ -569,6 +610,17 @@ void flush()
 		p += w;
 		used -= static_cast<std::size_t>(w);
 	}
+}
+
+// Asks for a 1 MiB pipe when standard output is a pipe; anything else, or
+// a refusal (a user past the pipe-user-pages limits), keeps 64 KiB.
+void grow_pipe()
+{
+	struct stat st {};
+	if (fstat(STDOUT_FILENO, &st) == 0 && S_ISFIFO(st.st_mode) &&
+	    fcntl(STDOUT_FILENO, F_SETPIPE_SZ, static_cast<int>(pipe_size)) >=
+		    static_cast<int>(pipe_size))
+		capacity = pipe_size;
 }
 
 void put(std::string_view s)
@@ -600,9 +652,14 @@ int main(int argc, char *argv[])
 	// A terminal gets each line as it is made; anything else, full buffers.
 	const bool line_by_line = isatty(STDOUT_FILENO) == 1;
 	const double inc = step;
+	bool first_flush = true;
 	for (double f = first; last >= f;) {
-		if (sizeof out - used < max_line)
+		if (capacity - used < max_line) {
 			flush();
+			if (first_flush && !line_by_line)
+				grow_pipe();
+			first_flush = false;
+		}
 		used = static_cast<std::size_t>(put_line(out + used, f) - out);
 		if (line_by_line)
 			flush();
