@@ -60,22 +60,36 @@ const char *pair(std::uint32_t v)
 	return pairs + 2 * std::size_t{v};
 }
 
-// The eight digits of v < 10^8, leading zeros included. y = v M, with
-// M = ceil(2^48 / 10^6), holds v / 10^6 from bit 48 up and the rest below
-// as a binary fraction, which times 100 gives each next pair in the same
-// bits. The error v (M - 2^48 / 10^6) < 2^25 grows a hundredfold with each
-// pair, to under 2^45 at the last, and stays below 2^48 / 10^(6 - 2i), the
-// least distance from the fraction before pair i = 0 to 3 to the next whole
-// pair; every y < 2^55.
-void put8(char *p, std::uint32_t v)
+// The n digits of v < 10^n, leading zeros included, for n = 6 or 8.
+// y = v M, with M = ceil(2^48 / 10^(n-2)), holds the first pair from bit 48
+// up and the rest below as a binary fraction, which times 100 gives each
+// next pair in the same bits. The error v (M - 2^48 / 10^(n-2)) is below
+// 2^20 for n = 6 and 2^25 for n = 8; it grows a hundredfold with each pair,
+// to under 2^34 and 2^45 at the last, and stays below 2^48 / 10^(n-2-2i),
+// the least distance from the fraction before pair i to the next whole
+// pair. Every y < 2^55.
+template <int n>
+void put_digits(char *p, std::uint32_t v)
 {
+	static_assert(n == 6 || n == 8);
+	constexpr u64 m = n == 6 ? 28147497672 : 281474977;
 	constexpr u64 below = (u64{1} << 48) - 1;
-	u64 y = u64{v} * 281474977;
+	u64 y = u64{v} * m;
 	std::memcpy(p, pair(static_cast<std::uint32_t>(y >> 48)), 2);
-	for (int j = 2; j < 8; j += 2) {
+	for (int j = 2; j < n; j += 2) {
 		y = (y & below) * 100;
 		std::memcpy(p + j, pair(static_cast<std::uint32_t>(y >> 48)), 2);
 	}
+}
+
+void put8(char *p, std::uint32_t v)
+{
+	put_digits<8>(p, v);
+}
+
+void put6(char *p, std::uint32_t v)
+{
+	put_digits<6>(p, v);
 }
 
 // The digits of v >= 1, no leading zeros, ending just before end; returns
@@ -167,21 +181,6 @@ Binary binary(u64 bits)
 }
 
 // Texts.
-
-// The six digits of v < 10^6, leading zeros included, as put8 makes them
-// with M = ceil(2^48 / 10^4): the error v (M - 2^48 / 10^4) < 2^20 grows
-// to under 2^34 at the last pair, below the distance 2^48 / 10^(4 - 2i) of
-// each pair i = 0, 1, 2.
-void put6(char *p, std::uint32_t v)
-{
-	constexpr u64 below = (u64{1} << 48) - 1;
-	u64 y = u64{v} * 28147497672;
-	std::memcpy(p, pair(static_cast<std::uint32_t>(y >> 48)), 2);
-	for (int j = 2; j < 6; j += 2) {
-		y = (y & below) * 100;
-		std::memcpy(p + j, pair(static_cast<std::uint32_t>(y >> 48)), 2);
-	}
-}
 
 // A point and the s decimals of v < 10^s (1 <= s <= 6) with trailing zeros
 // dropped, or nothing when v = 0. Writes seven bytes.
