@@ -14,9 +14,7 @@
 #include <string_view>
 
 #include <err.h>
-#include <fcntl.h>
 #include <poll.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -578,12 +576,7 @@ char *put_line(char *p, double f)
 // 332 bytes. A line is only started with at least max_line bytes free.
 constexpr std::size_t max_line = 512;
 
-// 64 KiB, a pipe's default size; 1 MiB once a table has outgrown that and
-// its pipe has been made as large, so that writer and reader change places
-// sixteen times less often.
-constexpr std::size_t pipe_size = std::size_t{1} << 20;
-char out[pipe_size];
-std::size_t capacity = std::size_t{1} << 16;
+char out[1 << 16];
 std::size_t used = 0;
 
 // Writes the buffer out and empties it; the first failed write, or a
@@ -609,17 +602,6 @@ void flush()
 		p += w;
 		used -= static_cast<std::size_t>(w);
 	}
-}
-
-// Asks for a 1 MiB pipe when standard output is a pipe; anything else, or
-// a refusal (a user past the pipe-user-pages limits), keeps 64 KiB.
-void grow_pipe()
-{
-	struct stat st {};
-	if (fstat(STDOUT_FILENO, &st) == 0 && S_ISFIFO(st.st_mode) &&
-	    fcntl(STDOUT_FILENO, F_SETPIPE_SZ, static_cast<int>(pipe_size)) >=
-		    static_cast<int>(pipe_size))
-		capacity = pipe_size;
 }
 
 void put(std::string_view s)
@@ -651,14 +633,9 @@ int main(int argc, char *argv[])
 	// A terminal gets each line as it is made; anything else, full buffers.
 	const bool line_by_line = isatty(STDOUT_FILENO) == 1;
 	const double inc = step;
-	bool first_flush = true;
 	for (double f = first; last >= f;) {
-		if (capacity - used < max_line) {
+		if (sizeof out - used < max_line)
 			flush();
-			if (first_flush && !line_by_line)
-				grow_pipe();
-			first_flush = false;
-		}
 		used = static_cast<std::size_t>(put_line(out + used, f) - out);
 		if (line_by_line)
 			flush();

@@ -411,8 +411,8 @@ TEST_P(Random, Values)
 	}
 }
 
-// 4 x 10^6 values a shard, a line holding two: 25 shards make 10^8 values
-// in the release run; the sanitizer run takes a share of them.
-INSTANTIATE_TEST_SUITE_P(Shards, Random, testing::Range(1, 1 + spawn::share_of(25)));
+// 3 x 10^6 random values a shard: 34 shards make over 10^8 in the release
+// run; the sanitizer run takes a share of them.
+INSTANTIATE_TEST_SUITE_P(Shards, Random, testing::Range(1, 1 + spawn::share_of(34)));
 
 } // namespace
