@@ -197,14 +197,13 @@ char *put_decimals(char *p, u64 v, int s)
 
 // %g's exponent form of six significant digits d (10^5 <= d < 10^6) and
 // decimal exponent x (-99 <= x <= 99): d.ddddde+xx, trailing zeros and
-// point dropped. Writes at most 11 bytes.
-char *put_exponent_form(char *p, u64 d, int x)
+// point dropped. The six digits go one place to the right, and the first
+// then moves in front of the point. Writes at most 11 bytes.
+[[gnu::always_inline]] inline char *put_exponent_form(char *p, u64 d, int x)
 {
-	char digits[8];
-	put6(digits, static_cast<std::uint32_t>(d));
-	p[0] = digits[0];
+	put6(p + 1, static_cast<std::uint32_t>(d));
+	p[0] = p[1];
 	p[1] = '.';
-	std::memcpy(p + 2, digits + 1, 5);
 	int n = 5; // the decimals left once trailing zeros are dropped
 	while (n > 0 && p[1 + n] == '0')
 		--n;
@@ -217,20 +216,24 @@ char *put_exponent_form(char *p, u64 d, int x)
 
 // Caches.
 
+// A counter's value while it keeps no text: no value within 100 of it
+// occurs, since the integer parts written lie below 2^64 - 2048.
+constexpr u64 no_text = UINT64_MAX;
+
 // The digits of a whole number kept from one line to the next, where it
 // mostly changes by a little: text[24 - len, 24) holds value's digits and
 // the byte before them is not a '9', so that a carry stops there.
 struct Counter {
-	u64 value = 0;
+	u64 value = no_text;
 	u64 low = 0; // value % 100
 	int len = 0;
 	char text[48] = {};
 };
 
-// The last exponent form that %g wrote for a magnitude of 10^6 or more,
-// its digits d and exponent x, and, once a second value in a row has given
-// it (a table that repeats it, and not one whose every line moves on), the
-// open interval (lo, hi) of magnitudes that all give that text. With
+// The digits d and exponent x of the last exponent form that %g wrote for
+// a magnitude of 10^6 or more, and, once a second value in a row has given
+// it (a table that repeats it, and not one whose every line moves on), its
+// text and the open interval (lo, hi) of magnitudes that all give it. With
 // pw = 10^(x-5), the digits d are those of (d - 1/2) pw < |f| < (d + 1/2) pw,
 // without ties; for d = 10^5 the interval starts at (10^6 - 1/2) pw / 10,
 // from where the digits at exponent x - 1 carry into it. 2 lo and 2 hi are
@@ -247,10 +250,11 @@ struct ExponentForm {
 // The decimals that %g last wrote for a value of 1 to 10^5, which depend
 // only on its fraction and their count s, and so stay the same within a
 // binade: whether they carried into the units, and the text of the point
-// and the decimals.
+// and the decimals; they are kept for the integer parts of s decimals.
 struct Decimals {
 	double fraction = -1;
-	int s = 0;
+	u64 from = 0; // the integer parts with s decimals: [from, from + span)
+	u64 span = 0;
 	bool carry = false;
 	int len = 0;
 	char text[8] = {};
@@ -260,6 +264,7 @@ struct Decimals {
 struct Kept {
 	Counter f_digits;
 	Counter c_digits;
+	Counter c_high; // %f's integer parts of 10^8 and more, less their last eight digits
 	ExponentForm exponent_form;
 	Decimals decimals;
 };
@@ -277,16 +282,17 @@ Kept kept;
 	c.low = v % 100;
 }
 
-// v's digits, as put_uint_before writes them. Below 100 they are written as they
-// are. When v and the counter's value are both at least 100 and differ by
-// less than 100, only the last two digits take the sum or the difference,
+// v's digits, as put_uint_before writes them. Below 100 they are written as
+// they are, and the counter keeps no text. When v and the counter's value
+// are both at least 100 and differ by less than 100, only the last two digits take the sum or the difference,
 // and a carry runs left through the nines (a borrow through the zeros,
 // which may shorten the number by its leading digit); else they are
-// written afresh. Writes 24 bytes.
+// written afresh. Requires v <= 2^64 - 2048, the largest integer part of a
+// double below 2^64. Writes 24 bytes.
 [[gnu::always_inline]] inline char *put_count(char *p, Counter &c, u64 v)
 {
 	if (v < 100) { // written as it is; the next value is written afresh
-		c.value = v;
+		c.value = no_text;
 		if (v < 10) {
 			*p = static_cast<char>('0' + v);
 			return p + 1;
@@ -295,8 +301,10 @@ Kept kept;
 		return p + 2;
 	}
 	char *last = c.text + 22;
-	if (v >= c.value && v - c.value < 100 && c.value >= 100) {
-		u64 t = c.low + (v - c.value);
+	const u64 up = v - c.value; // both wrap when v < c.value
+	const u64 down = c.value - v;
+	if (up < 100) {
+		u64 t = c.low + up;
 		if (t >= 100) {
 			t -= 100;
 			char *d = last - 1;
@@ -312,8 +320,8 @@ Kept kept;
 		}
 		std::memcpy(last, pair(static_cast<std::uint32_t>(t)), 2);
 		c.low = t;
-	} else if (v < c.value && c.value - v < 100) {
-		u64 t = c.low + 100 - (c.value - v);
+	} else if (down < 100) {
+		u64 t = c.low + 100 - down;
 		if (t < 100) {
 			char *d = last - 1;
 			for (; *d == '0'; --d)
@@ -330,13 +338,16 @@ Kept kept;
 		count_afresh(c, v);
 	}
 	c.value = v;
-	std::memcpy(p, c.text + 24 - c.len, 24);
+	const char *start = c.text + 24 - c.len;
+	std::memcpy(p, start, 16);
+	if (c.len > 16)
+		std::memcpy(p + 16, start + 16, 8);
 	return p + c.len;
 }
 
 // Requires 10^5 <= d < 10^6 and 6 <= x <= 20. Only x <= 17 gets an
 // interval, whose 2 hi < 2 * 10^6 * 10^12 then fits 63 bits.
-char *put_exponent_form_again(char *p, u64 d, int x)
+[[gnu::always_inline]] inline char *put_exponent_form_again(char *p, u64 d, int x)
 {
 	ExponentForm &last = kept.exponent_form;
 	if (d != last.d || x != last.x) {
@@ -344,8 +355,10 @@ char *put_exponent_form_again(char *p, u64 d, int x)
 		last.hi = 0;
 		last.d = d;
 		last.x = x;
-		last.len = static_cast<int>(put_exponent_form(last.text, d, x) - last.text);
-	} else if (x <= 17) {
+		return put_exponent_form(p, d, x);
+	}
+	last.len = static_cast<int>(put_exponent_form(last.text, d, x) - last.text);
+	if (x <= 17) {
 		// pw / 10
 		const auto tenth =
 			static_cast<std::int64_t>(pow10[static_cast<std::size_t>(x - 6)]);
@@ -385,7 +398,7 @@ char *put_exponent_form_again(char *p, u64 d, int x)
 // a carry makes ip + 1 at most 10^5, whose text has no decimals.
 char *put_general_1_to_1e6(char *p, double a)
 {
-	const auto ip = static_cast<u64>(a);
+	const auto ip = static_cast<u64>(static_cast<std::int32_t>(a));
 	const double fr = a - static_cast<double>(ip);
 	if (ip >= 100000) {
 		const u64 d = ip + (fr > 0.5 || (fr == 0.5 && (ip & 1) != 0));
@@ -393,13 +406,14 @@ char *put_general_1_to_1e6(char *p, double a)
 			return put_count(p, kept.f_digits, d);
 		return put_exponent_form_again(p, 100000, 6);
 	}
-	const int s = ip < 10 ? 5 : ip < 100 ? 4 : ip < 1000 ? 3 : ip < 10000 ? 2 : 1;
 	Decimals &last = kept.decimals;
-	if (fr != last.fraction || s != last.s) {
+	if (fr != last.fraction || ip - last.from >= last.span) {
+		const int s = ip < 10 ? 5 : ip < 100 ? 4 : ip < 1000 ? 3 : ip < 10000 ? 2 : 1;
 		const auto pw = static_cast<u64>(pow10[static_cast<std::size_t>(s)]);
 		const u64 decimals = scale_round(static_cast<u64>(fr * 0x1p64), pw);
 		last.fraction = fr;
-		last.s = s;
+		last.from = 100000 / pw;
+		last.span = 9 * last.from;
 		last.carry = decimals == pw;
 		last.len = static_cast<int>(put_decimals(last.text, last.carry ? 0 : decimals, s) -
 					    last.text);
@@ -421,15 +435,17 @@ char *put_general_1e6_to_2p64(char *p, u64 bits)
 	const int k = e < 0 ? -e : 0; // 0 <= k <= 33
 	const u64 ip = e >= 0 ? m << e : m >> k;
 	const u64 fb = m & ((u64{1} << k) - 1);
-	const int x = digit_count(ip) - 1;
+	int x = digit_count(ip) - 1;
 	u64 d = div_pow10(ip, x - 5);
 	const auto pw = static_cast<u64>(pow10[static_cast<std::size_t>(x - 5)]);
 	const u64 r = ip - d * pw;
 	const u64 h = pw / 2;
 	d += r > h || (r == h && (fb != 0 || (d & 1) != 0));
-	if (d < 1000000)
-		return put_exponent_form_again(p, d, x);
-	return put_exponent_form_again(p, 100000, x + 1);
+	if (d == 1000000) {
+		d = 100000;
+		++x;
+	}
+	return put_exponent_form_again(p, d, x);
 }
 
 // %g for 2^-56 <= a < 1, a = m / 2^k with m < 2^53 and 53 <= k <= 108: the
@@ -477,21 +493,22 @@ char *put_general(char *p, double f)
 	if ((bits >> 63) != 0)
 		*p++ = '-';
 	const double a = std::fabs(f);
-	if (a > kept.exponent_form.lo && a < kept.exponent_form.hi) {
-		std::memcpy(p, kept.exponent_form.text, 16);
-		return p + kept.exponent_form.len;
-	}
 	if (a >= 1 && a < 1e6)
 		return put_general_1_to_1e6(p, a);
+	if (a >= 1e6 && a < 0x1p64) {
+		if (a > kept.exponent_form.lo && a < kept.exponent_form.hi) {
+			std::memcpy(p, kept.exponent_form.text, 16);
+			return p + kept.exponent_form.len;
+		}
+		return put_general_1e6_to_2p64(p, bits);
+	}
 	if (a == 0) {
 		*p++ = '0';
 		return p;
 	}
-	if (!(a >= 0x1p-56 && a < 0x1p64)) // infinities too
-		return put_general_slowly(p, a);
-	if (a >= 1e6)
-		return put_general_1e6_to_2p64(p, bits);
-	return put_general_below_1(p, bits);
+	if (a >= 0x1p-56 && a < 1)
+		return put_general_below_1(p, bits);
+	return put_general_slowly(p, a); // infinities too
 }
 
 // %f: six decimals rounded half to even on the exact binary value. Exact on
@@ -524,7 +541,15 @@ char *put_fixed(char *p, double c)
 		++ip;
 		q = 0;
 	}
-	p = put_count(p, kept.c_digits, ip);
+	if (ip < 100000000) {
+		p = put_count(p, kept.c_digits, ip);
+	} else {
+		// The last eight digits change from line to line in a table of
+		// large steps; those before them mostly by a little.
+		p = put_count(p, kept.c_high, ip / 100000000);
+		put8(p, static_cast<std::uint32_t>(ip % 100000000));
+		p += 8;
+	}
 	*p = '.';
 	put6(p + 1, static_cast<std::uint32_t>(q));
 	return p + 7;
@@ -559,7 +584,7 @@ char *put_whole_line(char *p, double f)
 
 char *put_line(char *p, double f)
 {
-	if (f > -1e6 && f < 1e6 && f == static_cast<double>(static_cast<std::int32_t>(f)))
+	if (std::fabs(f) < 1e6 && f == static_cast<double>(static_cast<std::int32_t>(f)))
 		return put_whole_line(p, f);
 	const double c = (f - 32.0) * 5.0 / 9.0;
 	p = put_general(p, f);
@@ -633,12 +658,19 @@ int main(int argc, char *argv[])
 	// A terminal gets each line as it is made; anything else, full buffers.
 	const bool line_by_line = isatty(STDOUT_FILENO) == 1;
 	const double inc = step;
+	char *p = out;
 	for (double f = first; last >= f;) {
-		if (sizeof out - used < max_line)
+		if (out + sizeof out - p < static_cast<std::ptrdiff_t>(max_line)) {
+			used = static_cast<std::size_t>(p - out);
 			flush();
-		used = static_cast<std::size_t>(put_line(out + used, f) - out);
-		if (line_by_line)
+			p = out;
+		}
+		p = put_line(p, f);
+		if (line_by_line) {
+			used = static_cast<std::size_t>(p - out);
 			flush();
+			p = out;
+		}
 		// From 2^53 upward (for a step of 1) or at an infinity the sum stops
 		// changing: that value's line is the table's last.
 		const double next = f + inc;
@@ -646,6 +678,7 @@ int main(int argc, char *argv[])
 			break;
 		f = next;
 	}
+	used = static_cast<std::size_t>(p - out);
 	flush();
 	return 0;
 }

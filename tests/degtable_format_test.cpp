@@ -267,14 +267,17 @@ TEST(Digits, EveryFixedWidthValue)
 
 // The counters that keep integer digits from line to line: every ordered
 // pair of values within 130 of each digit-length boundary from 10 to 10^19
-// and below 2^64, the second written after the first, and random walks of
-// small steps across each boundary.
+// and below 2^64 - 2048, the largest integer part below 2^64, the second
+// written after the first, and random walks of small steps across each
+// boundary.
 TEST(Counters, PairsAndWalksAcrossEachLength)
 {
 	std::vector<std::uint64_t> boundaries;
 	for (int k = 1; k <= 19; ++k)
 		boundaries.push_back(static_cast<std::uint64_t>(ten_to(k)));
-	boundaries.push_back(UINT64_MAX - 130);
+	// The largest integer part a double below 2^64 has.
+	const std::uint64_t top = (std::uint64_t{1} << 63) + ((std::uint64_t{1} << 63) - 2048);
+	boundaries.push_back(top - 130);
 	char buf[64];
 	int failures = 0;
 	const auto expect = [&](std::uint64_t from, std::uint64_t v, const char *end) {
@@ -285,8 +288,8 @@ TEST(Counters, PairsAndWalksAcrossEachLength)
 	std::uint64_t count = 0;
 	std::mt19937_64 rng(20261218);
 	for (const std::uint64_t b : boundaries) {
-		const std::uint64_t lo = b - 130;
-		const std::uint64_t hi = b > UINT64_MAX - 130 ? UINT64_MAX : b + 130;
+		const std::uint64_t lo = b > 130 ? b - 130 : 0;
+		const std::uint64_t hi = b == top - 130 ? top : b + 130;
 		for (std::uint64_t u = lo;; ++u) {
 			for (std::uint64_t v = lo;; ++v) {
 				Counter c;
@@ -305,7 +308,7 @@ TEST(Counters, PairsAndWalksAcrossEachLength)
 			const std::uint64_t from = v;
 			const auto step = static_cast<std::int64_t>(rng() % 261) - 130;
 			const std::uint64_t next = v + static_cast<std::uint64_t>(step);
-			if (next >= lo - 870 && next <= hi && next >= 100)
+			if (next >= std::max<std::uint64_t>(lo, 970) - 870 && next <= hi)
 				v = next;
 			expect(from, v, put_count(buf, c, v));
 			++count;
