@@ -108,6 +108,11 @@ double exact(std::uint64_t odd, int e) { return std::ldexp(static_cast<double>(o
 
 u128 ten_to(int n) { return pow10[static_cast<std::size_t>(n)]; }
 
+// 1: every value of an exhaustive class, in the release run; the sanitizer
+// run, which checks memory and undefined behaviour rather than rounding,
+// takes every k-th of them, as DEGPAD_TEST_SHARE says.
+const unsigned stride = static_cast<unsigned>(1000000 / spawn::share_of(1000000));
+
 // Exact ties of %g below 1: with x < 0 the decimal exponent and n = 5 - x,
 // v 10^n = d + 1/2 needs v = o / 2^(n+1) with o odd, and every such o with
 // 10^x <= v < 10^(x+1) is one; from x = -5 down there is none.
@@ -139,7 +144,7 @@ TEST(GeneralTies, From1To1e6)
 	Check check(Text::general);
 	for (int s = 5; s >= 0; --s) {
 		const auto from = static_cast<std::uint64_t>(ten_to(5 - s));
-		for (std::uint64_t ip = from; ip < 10 * from; ++ip)
+		for (std::uint64_t ip = from; ip < 10 * from; ip += stride)
 			for (std::uint64_t o = 1; o < (std::uint64_t{1} << (s + 1)); o += 2) {
 				const double v = static_cast<double>(ip) + exact(o, -(s + 1));
 				around(v, 1, check);
@@ -158,8 +163,6 @@ TEST_P(GeneralTiesFrom1e6, AtExponent)
 	const int x = GetParam();
 	Check check(Text::general);
 	const u128 five = ten_to(x - 5) >> (x - 5);
-	// Every d in the release run; the sanitizer run takes a share.
-	const auto stride = static_cast<std::uint64_t>(900000 / spawn::share_of(900000));
 	for (std::uint64_t d = 100000; d < 1000000; d += stride) {
 		const u128 odd = (2 * d + 1) * five;
 		if (odd >= u128{1} << 53)
@@ -193,11 +196,13 @@ TEST(FixedTies, OddMultiplesOf128th)
 			parts.push_back(static_cast<std::uint64_t>(ten_to(k)) - 256 + i);
 	std::sort(parts.begin(), parts.end());
 	parts.erase(std::unique(parts.begin(), parts.end()), parts.end());
-	for (const std::uint64_t ip : parts)
+	for (std::size_t i = 0; i < parts.size(); i += stride) {
+		const std::uint64_t ip = parts[i];
 		for (std::uint64_t o = 1; o < 128; o += 2) {
 			const double v = static_cast<double>(ip) + exact(o, -7);
 			around((ip & 1) != 0 ? -v : v, 1, check);
 		}
+	}
 }
 
 double parse(const std::string &s) { return std::strtod(s.c_str(), nullptr); }
@@ -249,13 +254,13 @@ TEST(Digits, EveryFixedWidthValue)
 	char got[16];
 	char want[16];
 	int failures = 0;
-	for (std::uint32_t v = 0; v < 1000000 && failures < 10; ++v) {
+	for (std::uint32_t v = 0; v < 1000000 && failures < 10; v += stride) {
 		put6(got, v);
 		std::snprintf(want, sizeof want, "%06" PRIu32, v);
 		if (std::string_view(got, 6) != std::string_view(want, 6) && ++failures <= 10)
 			ADD_FAILURE() << "put6 " << v << ": " << std::string_view(got, 6);
 	}
-	for (std::uint32_t v = 0; v < 100000000 && failures < 10; ++v) {
+	for (std::uint32_t v = 0; v < 100000000 && failures < 10; v += stride) {
 		put8(got, v);
 		std::uint32_t w = v;
 		for (int i = 7; i >= 0; --i, w /= 10)
@@ -348,7 +353,7 @@ TEST(ExponentForms, IntervalEnds)
 TEST(Lines, EveryWholeValue)
 {
 	Check check(Text::line);
-	for (int f = -1000000; f <= 1000000; ++f)
+	for (int f = -1000000; f <= 1000000; f += static_cast<int>(stride))
 		check(f);
 	around(-1e6, 100, check);
 	around(1e6, 100, check);
