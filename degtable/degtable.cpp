@@ -655,22 +655,18 @@ int main(int argc, char *argv[])
 		return 0;
 	}
 
-	// A terminal gets each line as it is made; anything else, full buffers.
-	const bool line_by_line = isatty(STDOUT_FILENO) == 1;
+	// A terminal gets each line as it is made, written before the next is
+	// begun; anything else, full buffers.
+	const char *const full = isatty(STDOUT_FILENO) == 1 ? out : out + sizeof out - max_line;
 	const double inc = step;
 	char *p = out;
 	for (double f = first; last >= f;) {
-		if (out + sizeof out - p < static_cast<std::ptrdiff_t>(max_line)) {
+		if (p > full) {
 			used = static_cast<std::size_t>(p - out);
 			flush();
 			p = out;
 		}
 		p = put_line(p, f);
-		if (line_by_line) {
-			used = static_cast<std::size_t>(p - out);
-			flush();
-			p = out;
-		}
 		// From 2^53 upward (for a step of 1) or at an infinity the sum stops
 		// changing: that value's line is the table's last.
 		const double next = f + inc;
