@@ -217,7 +217,7 @@ char *put_decimals(char *p, u64 v, int s)
 // Caches.
 
 // A counter's value while it keeps no text: no value within 100 of it
-// occurs, since the integer parts written lie below 2^64 - 2048.
+// occurs, since the integer parts written are at most 2^64 - 2048.
 constexpr u64 no_text = UINT64_MAX;
 
 // The digits of a whole number kept from one line to the next, where it
@@ -284,11 +284,11 @@ Kept kept;
 
 // v's digits, as put_uint_before writes them. Below 100 they are written as
 // they are, and the counter keeps no text. When v and the counter's value
-// are both at least 100 and differ by less than 100, only the last two digits take the sum or the difference,
-// and a carry runs left through the nines (a borrow through the zeros,
-// which may shorten the number by its leading digit); else they are
-// written afresh. Requires v <= 2^64 - 2048, the largest integer part of a
-// double below 2^64. Writes 24 bytes.
+// are both at least 100 and differ by less than 100, only the last two
+// digits take the sum or the difference, and a carry runs left through the
+// nines (a borrow through the zeros, which may shorten the number by its
+// leading digit); else they are written afresh. Requires v <= 2^64 - 2048,
+// the largest integer part of a double below 2^64. Writes 24 bytes.
 [[gnu::always_inline]] inline char *put_count(char *p, Counter &c, u64 v)
 {
 	if (v < 100) { // written as it is; the next value is written afresh
