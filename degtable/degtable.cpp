@@ -260,6 +260,19 @@ struct Decimals {
 	char text[8] = {};
 };
 
+// The last whole-value line, which the line of the next value up by one
+// mostly repeats: f = i, n = (i - 32) * 5, r = |n| % 9, its text, and where
+// in it f's last digit and that of q = |n| / 9 stand. i = INT32_MIN: none.
+struct WholeLine {
+	std::int32_t i = INT32_MIN;
+	std::int32_t n = 0;
+	int r = 0;
+	int len = 0;
+	int f_last = 0;
+	int q_last = 0;
+	char text[32] = {};
+};
+
 // All that one line leaves for the next; a table starts from {}.
 struct Kept {
 	Counter f_digits;
@@ -267,6 +280,7 @@ struct Kept {
 	Counter c_high; // %f's integer parts of 10^8 and more, less their last eight digits
 	ExponentForm exponent_form;
 	Decimals decimals;
+	WholeLine whole_line;
 };
 
 Kept kept;
@@ -555,30 +569,98 @@ char *put_fixed(char *p, double c)
 	return p + 7;
 }
 
+// The Celsius decimals of r = |n| % 9: r repeated, the sixth rounded up
+// when r >= 5.
+constexpr char ninths[9][8] = {"000000", "111111", "222222", "333333", "444444",
+			       "555556", "666667", "777778", "888889"};
+
+// The line of whole f = i from that of i - 1 (requires i = w.i + 1): f's
+// last digit goes up by one (|f|'s down by one below 0), n by 5, so r by 5
+// or back by 5 modulo 9 and q by at most one, in its last digit. Nothing
+// else changes, lengths included, unless a digit carries or borrows, or f
+// or n reaches 0, where a sign goes: then false, and the line is made
+// afresh, which overwrites w.
+bool count_whole_line(WholeLine &w, std::int32_t i)
+{
+	char *fd = w.text + w.f_last;
+	if (i > 0) {
+		if (*fd == '9')
+			return false;
+		++*fd;
+	} else {
+		if (i == 0 || *fd == '0')
+			return false;
+		--*fd;
+	}
+	const std::int32_t n = w.n + 5;
+	char *qd = w.text + w.q_last;
+	int r = 0;
+	if (w.n >= 0) {
+		r = w.r + 5;
+		if (r >= 9) {
+			r -= 9;
+			if (*qd == '9')
+				return false;
+			++*qd;
+		}
+	} else if (n < 0) {
+		r = w.r - 5;
+		if (r < 0) {
+			r += 9;
+			if (*qd == '0')
+				return false;
+			--*qd;
+		}
+	} else {
+		return false;
+	}
+	std::memcpy(qd + 2, ninths[r], 6);
+	w.i = i;
+	w.n = n;
+	w.r = r;
+	return true;
+}
+
 // Whole f with |f| < 10^6: %g prints all its digits, and with n = (f-32)*5
 // (exact, |n| < 5000160), q = |n| / 9, r = |n| % 9, the Celsius value is
 // q + r/9 with the sign of n; its decimals are r repeated, and the sixth
 // rounds up when r >= 5. The double nearest n/9 lies within 2^-30 of it,
 // while n/9 lies at least 1/18 of 10^-6 from any rounding boundary of %f,
 // so this is the text printf makes of the computed value. n is never -0.
+// A table by steps of one mostly changes a digit or two and the decimals
+// from line to line; each line is at most 24 bytes.
 char *put_whole_line(char *p, double f)
 {
 	const auto i = static_cast<std::int32_t>(f);
-	if (i < 0 || std::signbit(f))
+	WholeLine &w = kept.whole_line;
+	if (i == w.i + 1 && count_whole_line(w, i)) {
+		std::memcpy(p, w.text, 24);
+		return p + w.len;
+	}
+	char *const start = p;
+	const bool minus_zero = i == 0 && std::signbit(f);
+	if (i < 0 || minus_zero)
 		*p++ = '-';
 	p = put_count(p, kept.f_digits, static_cast<std::uint32_t>(i < 0 ? -i : i));
+	w.f_last = static_cast<int>(p - start) - 1;
 	*p++ = '\t';
 	const std::int32_t n = (i - 32) * 5;
 	if (n < 0)
 		*p++ = '-';
 	const auto a = static_cast<std::uint32_t>(n < 0 ? -n : n);
-	const auto r = static_cast<char>(a % 9);
+	const auto r = static_cast<int>(a % 9);
 	p = put_count(p, kept.c_digits, a / 9);
+	w.q_last = static_cast<int>(p - start) - 1;
 	*p++ = '.';
-	std::memset(p, '0' + r, 5);
-	p += 5;
-	*p++ = static_cast<char>('0' + r + (r >= 5));
+	std::memcpy(p, ninths[r], 6);
+	p += 6;
 	*p++ = '\n';
+	// -0 is followed by 1, whose text has no sign: made afresh.
+	w.i = minus_zero ? INT32_MIN : i;
+	w.n = n;
+	w.r = r;
+	w.len = static_cast<int>(p - start);
+	std::memcpy(w.text, start, 24);
 	return p;
 }
 

@@ -348,11 +348,15 @@ TEST(ExponentForms, IntervalEnds)
 	}
 }
 
-// Whole lines: every whole Fahrenheit value with |f| <= 10^6, where the
-// Celsius decimals repeat n % 9, and the line path's both ends.
+// Whole lines: every whole Fahrenheit value with |f| <= 10^6 in a table of
+// step 1, where each line is mostly the last one with a digit or two and the
+// decimals changed, and the line path's both ends.
 TEST(Lines, EveryWholeValue)
 {
 	Check check(Text::line);
+	// -0 has a sign that the 1 after it has not.
+	for (const double f : {-0.0, 1.0, 2.0})
+		check(f);
 	for (int f = -1000000; f <= 1000000; f += static_cast<int>(stride))
 		check(f);
 	around(-1e6, 100, check);

@@ -44,6 +44,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Behaviour, testing::Values(
 	Case{"exponent_form", {"0.00001", "0.00001"}, "1e-05\t-17.777772\n"},
 	Case{"rounds_to_32_keeps_sign", {"31.9999999", "31.9999999"}, "32\t-0.000000\n"},
 	Case{"negative_zero", {"-0", "-0"}, "-0\t-17.777778\n"},
+	Case{"negative_zero_then_up", {"-0", "2"}, "-0\t-17.777778\n1\t-17.222222\n2\t-16.666667\n"},
 	Case{"absolute_zero", {"-459.67", "-459.67"}, "-459.67\t-273.150000\n"},
 	Case{"whole_values_past_a_million", {"999999", "1000001"},
 	     "999999\t555537.222222\n1e+06\t555537.777778\n1e+06\t555538.333333\n"},
