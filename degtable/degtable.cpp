@@ -261,11 +261,11 @@ struct Decimals {
 };
 
 // The last whole-value line, which the line of the next value up by one
-// mostly repeats: f = i, n = (i - 32) * 5, r = |n| % 9, its text, and where
-// in it f's last digit and that of q = |n| / 9 stand. i = INT32_MIN: none.
+// mostly repeats: f = i, r = |n| % 9 with n = (i - 32) * 5, its text, and
+// where in it f's last digit and that of q = |n| / 9 stand. i = INT32_MIN:
+// none.
 struct WholeLine {
 	std::int32_t i = INT32_MIN;
-	std::int32_t n = 0;
 	int r = 0;
 	int len = 0;
 	int f_last = 0;
@@ -592,10 +592,10 @@ bool count_whole_line(WholeLine &w, std::int32_t i)
 			return false;
 		--*fd;
 	}
-	const std::int32_t n = w.n + 5;
+	const std::int32_t n = (i - 32) * 5; // the last line's n plus 5
 	char *qd = w.text + w.q_last;
 	int r = 0;
-	if (w.n >= 0) {
+	if (n > 0) {
 		r = w.r + 5;
 		if (r >= 9) {
 			r -= 9;
@@ -616,7 +616,6 @@ bool count_whole_line(WholeLine &w, std::int32_t i)
 	}
 	std::memcpy(qd + 2, ninths[r], 6);
 	w.i = i;
-	w.n = n;
 	w.r = r;
 	return true;
 }
@@ -657,7 +656,6 @@ char *put_whole_line(char *p, double f)
 	*p++ = '\n';
 	// -0 is followed by 1, whose text has no sign: made afresh.
 	w.i = minus_zero ? INT32_MIN : i;
-	w.n = n;
 	w.r = r;
 	w.len = static_cast<int>(p - start);
 	std::memcpy(w.text, start, 24);
