@@ -260,17 +260,34 @@ struct Decimals {
 	char text[8] = {};
 };
 
-// The last whole-value line, which the line of the next value up by one
-// mostly repeats: f = i, r = |n| % 9 with n = (i - 32) * 5, its text, and
-// where in it f's last digit and that of q = |n| / 9 stand. i = INT32_MIN:
-// none.
-struct WholeLine {
-	std::int32_t i = INT32_MIN;
+// How the Celsius text of a table by steps of one moves from line to line.
+// With f = I + fr (I whole, 0 <= fr < 1), n = 5 (I - 32) = 9 q + r in a
+// class r (0 <= r < 9), c's exact value is q + (r + 5 fr) / 9 for n >= 0:
+// its text is that of J = q + carry_r, a point and decimals[r], which
+// depend on r and fr alone. The next line's n + 5 takes r to next[r], and
+// J's last digit by move[r] (-1 <= move[r] <= 2).
+struct Classes {
+	char decimals[9][8];
+	int next[9];
+	int move[9];
+};
+
+// The last line, when the line of the next value up by one can be made
+// from it by counting: text[1, 1 + len), after a byte that is no digit;
+// f's last digit at f_last, its number moving by f_step (0: f's text
+// stays), J's last digit at c_last and the class r, all from text + 1.
+// left is the count of lines that may still be made so, 0 when none; next
+// is the value after this line's in a table of step 1.
+struct Line {
+	double next = NAN;
+	std::int64_t left = 0;
+	const Classes *classes = nullptr;
 	int r = 0;
 	int len = 0;
 	int f_last = 0;
-	int q_last = 0;
-	char text[32] = {};
+	int f_step = 0;
+	int c_last = 0;
+	char text[33] = {};
 };
 
 // All that one line leaves for the next; a table starts from {}.
@@ -280,7 +297,10 @@ struct Kept {
 	Counter c_high; // %f's integer parts of 10^8 and more, less their last eight digits
 	ExponentForm exponent_form;
 	Decimals decimals;
-	WholeLine whole_line;
+	Line line;
+	Classes classes; // those of the fraction classes_of, when classes_hold
+	double classes_of = -1;
+	bool classes_hold = false;
 };
 
 Kept kept;
@@ -410,7 +430,7 @@ Kept kept;
 // (1 <= s <= 5) are g * 10^s / 2^64 in 128 bits, rounded by the exact rest.
 // They depend on fr and s alone, so they are kept while both stay the same;
 // a carry makes ip + 1 at most 10^5, whose text has no decimals.
-char *put_general_1_to_1e6(char *p, double a)
+[[gnu::always_inline]] inline char *put_general_1_to_1e6(char *p, double a)
 {
 	const auto ip = static_cast<u64>(static_cast<std::int32_t>(a));
 	const double fr = a - static_cast<double>(ip);
@@ -443,7 +463,7 @@ char *put_general_1_to_1e6(char *p, double a)
 // ip / 10^(x-5), rounded half to even by the remainder r < 10^(x-5) and fb
 // together: r > pw / 2, or r = pw / 2 with a fraction or an odd d. A carry
 // to 10^6 raises x by one.
-char *put_general_1e6_to_2p64(char *p, u64 bits)
+[[gnu::always_inline]] inline char *put_general_1e6_to_2p64(char *p, u64 bits)
 {
 	const auto [m, e] = binary(bits);
 	const int k = e < 0 ? -e : 0; // 0 <= k <= 33
@@ -501,7 +521,7 @@ char *put_general_below_1(char *p, u64 bits)
 // x >= 6. Exact on integers for 2^-56 <= |f| < 2^64 and zero; other values
 // go to std::to_chars. A magnitude inside the last exponent form's interval
 // gives that form again.
-char *put_general(char *p, double f)
+[[gnu::always_inline]] inline char *put_general(char *p, double f)
 {
 	const auto bits = std::bit_cast<u64>(f);
 	if ((bits >> 63) != 0)
@@ -532,7 +552,7 @@ char *put_general(char *p, double f)
 // a whole number below 2^64, which times 10^6 gives the decimals and the
 // exact rest. Below, |c| = m / 2^k with k >= 65: t = m * 10^6 < 2^73 over
 // 2^k gives them, and from k = 74 up t < 2^(k-1), so they round to 0.
-char *put_fixed(char *p, double c)
+[[gnu::always_inline]] inline char *put_fixed(char *p, double c)
 {
 	const auto bits = std::bit_cast<u64>(c);
 	if ((bits >> 63) != 0)
@@ -569,108 +589,266 @@ char *put_fixed(char *p, double c)
 	return p + 7;
 }
 
-// The Celsius decimals of r = |n| % 9: r repeated, the sixth rounded up
-// when r >= 5.
-constexpr char ninths[9][8] = {"000000", "111111", "222222", "333333", "444444",
-			       "555556", "666667", "777778", "888889"};
+// The classes of a whole f, for n >= 0 counting up, and for n < 0, where
+// |n| counts down by 5: the decimals of r / 9 are r repeated, the sixth
+// rounded up when r >= 5, and J = q.
+constexpr Classes whole_up = {
+	{"000000", "111111", "222222", "333333", "444444", "555556", "666667", "777778", "888889"},
+	{5, 6, 7, 8, 0, 1, 2, 3, 4},
+	{0, 0, 0, 0, 1, 1, 1, 1, 1}};
+constexpr Classes whole_down = {
+	{"000000", "111111", "222222", "333333", "444444", "555556", "666667", "777778", "888889"},
+	{4, 5, 6, 7, 8, 0, 1, 2, 3},
+	{-1, -1, -1, -1, -1, 0, 0, 0, 0}};
 
-// The line of whole f = i from that of i - 1 (requires i = w.i + 1): f's
-// last digit goes up by one (|f|'s down by one below 0), n by 5, so r by 5
-// or back by 5 modulo 9 and q by at most one, in its last digit. Nothing
-// else changes, lengths included, unless a digit carries or borrows, or f
-// or n reaches 0, where a sign goes: then false, and the line is made
-// afresh, which overwrites w.
-bool count_whole_line(WholeLine &w, std::int32_t i)
+// The classes of fr = g / 2^47 (g < 2^47) for n >= 0, and whether each
+// t_r = (r + 5 fr) / 9 < 13 / 9 times 10^6 lies at least 2^-11 from every
+// half-integer. In 128 bits, t_r 10^6 = (r 2^47 + 5 g) 10^6 / (9 2^47)
+// exactly, with a numerator below 2^71.
+[[gnu::noinline]] bool count_classes(Classes &t, u64 g)
 {
-	char *fd = w.text + w.f_last;
-	if (i > 0) {
-		if (*fd == '9')
-			return false;
-		++*fd;
-	} else {
-		if (i == 0 || *fd == '0')
-			return false;
-		--*fd;
+	constexpr u128 den = u128{9} << 47;
+	bool hold = true;
+	int carry[9] = {};
+	for (int r = 0; r < 9; ++r) {
+		const u128 num = ((u128{static_cast<unsigned>(r)} << 47) + 5 * u128{g}) * 1000000;
+		const u128 twice = 2 * (num % den);
+		const u128 gap = twice > den ? twice - den : den - twice;
+		hold = hold && gap >= den >> 10;
+		const auto v = static_cast<std::uint32_t>(num / den + (twice > den));
+		carry[r] = v >= 1000000;
+		put6(t.decimals[r], v % 1000000);
 	}
-	const std::int32_t n = (i - 32) * 5; // the last line's n plus 5
-	char *qd = w.text + w.q_last;
-	int r = 0;
-	if (n > 0) {
-		r = w.r + 5;
-		if (r >= 9) {
-			r -= 9;
-			if (*qd == '9')
-				return false;
-			++*qd;
-		}
-	} else if (n < 0) {
-		r = w.r - 5;
-		if (r < 0) {
-			r += 9;
-			if (*qd == '0')
-				return false;
-			--*qd;
-		}
-	} else {
+	for (int r = 0; r < 9; ++r) {
+		const int next = (r + 5) % 9;
+		t.next[r] = next;
+		t.move[r] = (r >= 4) + carry[next] - carry[r];
+	}
+	return hold;
+}
+
+bool is_digit(char c)
+{
+	return static_cast<unsigned char>(c - '0') <= 9;
+}
+
+// One added to the number whose digits end at d, where the digit after
+// them has wrapped from 9 to 0: false when it would gain a digit.
+bool carry_into(char *d)
+{
+	for (; *d == '9'; --d)
+		*d = '0';
+	if (!is_digit(*d))
 		return false;
-	}
-	std::memcpy(qd + 2, ninths[r], 6);
-	w.i = i;
-	w.r = r;
+	++*d;
 	return true;
 }
 
-// Whole f with |f| < 10^6: %g prints all its digits, and with n = (f-32)*5
-// (exact, |n| < 5000160), q = |n| / 9, r = |n| % 9, the Celsius value is
-// q + r/9 with the sign of n; its decimals are r repeated, and the sixth
-// rounds up when r >= 5. The double nearest n/9 lies within 2^-30 of it,
-// while n/9 lies at least 1/18 of 10^-6 from any rounding boundary of %f,
-// so this is the text printf makes of the computed value. n is never -0.
-// A table by steps of one mostly changes a digit or two and the decimals
-// from line to line; each line is at most 24 bytes.
-char *put_whole_line(char *p, double f)
+// One taken from the number whose digits end at d, where the digit after
+// them has wrapped from 0 to 9: false when it would lose its first digit.
+bool borrow_from(char *d)
+{
+	for (; *d == '0'; --d)
+		*d = '9';
+	if (!is_digit(*d))
+		return false;
+	--*d;
+	return *d != '0' || is_digit(d[-1]);
+}
+
+// The lines of the values one, two, ... above the model's, at most n of
+// them (n <= w.left), made from its text into p while p <= full; returns
+// their count. From line to line, f's number moves by f_step (or its text
+// stays), J by move[r] and the decimals by class, digits carrying and
+// borrowing; at a line where a length would change, the model ends and
+// that line is made afresh.
+std::int64_t count_lines(char *&p, const char *full, std::int64_t n)
+{
+	Line &w = kept.line;
+	char *const line = w.text + 1;
+	char *const f_digit = line + w.f_last;
+	char *const j_digit = line + w.c_last;
+	const int f_step = w.f_step;
+	const int len = w.len;
+	const Classes &t = *w.classes;
+	int r = w.r;
+	char *q = p;
+	std::int64_t made = 0;
+	for (; made < n && q <= full; ++made) {
+		bool fits = true;
+		if (f_step > 0) {
+			if (*f_digit != '9') {
+				++*f_digit;
+			} else {
+				*f_digit = '0';
+				fits = carry_into(f_digit - 1);
+			}
+		} else if (f_step < 0) {
+			if (*f_digit != '0') {
+				--*f_digit;
+			} else {
+				*f_digit = '9';
+				fits = borrow_from(f_digit - 1);
+			}
+		}
+		int j = *j_digit - '0' + t.move[r];
+		if (j > 9) {
+			j -= 10;
+			fits = fits && carry_into(j_digit - 1);
+		} else if (j < 0) {
+			j += 10;
+			fits = fits && borrow_from(j_digit - 1);
+		}
+		if (!fits) {
+			w.left = 0;
+			break;
+		}
+		*j_digit = static_cast<char>('0' + j);
+		r = t.next[r];
+		std::memcpy(j_digit + 2, t.decimals[r], 6);
+		std::memcpy(q, line, 32);
+		q += len;
+	}
+	if (w.left != 0)
+		w.left -= made;
+	w.r = r;
+	p = q;
+	return made;
+}
+
+// Whole f with |f| < 2^28: with n = (f - 32) * 5 (exact, |n| < 2^31),
+// q = |n| / 9, r = |n| % 9, the Celsius value is q + r/9 with the sign of
+// n, and |c| < 1.5 * 10^8 < 2^28. The double nearest n/9 lies within 2^-26
+// of it, under 2^-6 of 10^-6, while n/9 lies at least 1/18 of 10^-6 from
+// any rounding boundary of %f: this is the text printf makes of the
+// computed value, and J = q. Below 10^6 the line is made here; each line
+// is at most 31 bytes. When the line before was f - 1, this one becomes
+// the model: f's last digit moves up by one (|f|'s down below 0), or from
+// 10^6 up f's exponent form stays for the values that give it, and the
+// lines stop before a sign goes (f or n reaching 0; -0 is followed by 1,
+// which has none) and below 2^28.
+[[gnu::always_inline]] inline char *put_whole_line(char *p, double f, bool model)
 {
 	const auto i = static_cast<std::int32_t>(f);
-	WholeLine &w = kept.whole_line;
-	if (i == w.i + 1 && count_whole_line(w, i)) {
-		std::memcpy(p, w.text, 24);
-		return p + w.len;
-	}
 	char *const start = p;
-	const bool minus_zero = i == 0 && std::signbit(f);
-	if (i < 0 || minus_zero)
+	if (i < 0 || std::signbit(f))
 		*p++ = '-';
 	p = put_count(p, kept.f_digits, static_cast<std::uint32_t>(i < 0 ? -i : i));
-	w.f_last = static_cast<int>(p - start) - 1;
+	const auto f_last = static_cast<int>(p - start) - 1;
 	*p++ = '\t';
 	const std::int32_t n = (i - 32) * 5;
 	if (n < 0)
 		*p++ = '-';
-	const auto a = static_cast<std::uint32_t>(n < 0 ? -n : n);
-	const auto r = static_cast<int>(a % 9);
-	p = put_count(p, kept.c_digits, a / 9);
-	w.q_last = static_cast<int>(p - start) - 1;
+	const auto u = static_cast<std::uint32_t>(n < 0 ? -n : n);
+	const auto r = static_cast<int>(u % 9);
+	p = put_count(p, kept.c_digits, u / 9);
 	*p++ = '.';
-	std::memcpy(p, ninths[r], 6);
+	std::memcpy(p, whole_up.decimals[r], 6);
 	p += 6;
 	*p++ = '\n';
-	// -0 is followed by 1, whose text has no sign: made afresh.
-	w.i = minus_zero ? INT32_MIN : i;
+	Line &w = kept.line;
+	if (!model || (i == 0 && std::signbit(f))) {
+		w.left = 0;
+		return p;
+	}
+	w.left = i < 0 ? -i - 1 : i < 32 ? 31 - i : INT32_MAX;
+	w.f_last = f_last;
+	w.f_step = i < 0 ? -1 : 1;
+	w.classes = n < 0 ? &whole_down : &whole_up;
 	w.r = r;
 	w.len = static_cast<int>(p - start);
-	std::memcpy(w.text, start, 24);
+	w.c_last = w.len - 9;
+	std::memcpy(w.text + 1, start, 32);
 	return p;
 }
 
-char *put_line(char *p, double f)
+// The left lines after whole f with 10^6 <= |f| < 2^28 whose f gives the
+// same exponent form, with its digits d and pw = 10^(x-5): the whole
+// magnitudes that give it are (d - 1/2) pw to (d + 1/2) pw, each end only
+// for an even d; for d = 10^5 the lower is (10^6 - 1/2) pw / 10.
+std::int64_t exponent_form_left(std::int64_t i)
 {
+	const auto d = static_cast<std::int64_t>(kept.exponent_form.d);
+	const auto pw = static_cast<std::int64_t>(
+		pow10[static_cast<std::size_t>(kept.exponent_form.x - 5)]);
+	const std::int64_t odd = d & 1;
+	if (i > 0)
+		return std::min<std::int64_t>(d * pw + pw / 2 - odd, (1 << 28) - 1) - i;
+	const std::int64_t lo = d == 100000 ? d * pw - pw / 20 : d * pw - pw / 2 + odd;
+	return -i - std::max<std::int64_t>(lo, 1000000);
+}
+
+// f's line, as put_general and put_fixed wrote it from start (%g of g_len
+// bytes) to end, becomes the model when the line before was f - 1 and f is
+// one of these:
+//  - whole with 10^6 <= |f| < 2^28, as above;
+//  - f = I + fr with 32 < f < 999999.5 and fr > 0. %g's text is I's digits
+//    and decimals that depend on fr and their count alone, without a carry
+//    into I below 10^5 and a tie from 10^5 up (I + 1's digits then for
+//    fr > 0.5), and stays below 10^6. f - 32 is exact, and each of * 5 and
+//    / 9 is within 2^-53 of its exact value, so with c* = (f - 32) 5 / 9 <
+//    5.6 10^5, |c - c*| < c* 2^-51.9 < 2^-32, under 2^-12 of 10^-6: where
+//    every class lies at least 2^-11 from a rounding boundary, %f prints
+//    c* rounded. The lines stop at the top of f's binade, beyond which
+//    f + 1 may round.
+[[gnu::noinline]] void model_line(const char *start, int g_len, const char *end, double f)
+{
+	Line &w = kept.line;
+	w.left = 0;
+	const auto ip = static_cast<std::int32_t>(f);
+	const double fr = f - ip;
+	if (fr == 0 && std::fabs(f) < 0x1p28) {
+		const std::int32_t n = (ip - 32) * 5;
+		w.left = exponent_form_left(ip);
+		w.f_last = g_len - 1; // the exponent's last digit, which stays
+		w.f_step = 0;
+		w.classes = n < 0 ? &whole_down : &whole_up;
+		w.r = static_cast<int>(static_cast<std::uint32_t>(n < 0 ? -n : n) % 9);
+	} else if (f > 32 && f < 999999.5 && (ip < 100000 ? !kept.decimals.carry : fr != 0.5)) {
+		if (fr != kept.classes_of) {
+			kept.classes_of = fr;
+			kept.classes_hold =
+				count_classes(kept.classes, static_cast<u64>(fr * 0x1p47));
+		}
+		if (!kept.classes_hold)
+			return;
+		const int top = std::ilogb(f) + 1; // 6 <= top <= 20
+		w.left = (std::int64_t{1} << top) - ip - 1;
+		w.f_last = g_len - (ip < 100000 ? kept.decimals.len : 0) - 1;
+		w.f_step = 1;
+		w.classes = &kept.classes;
+		w.r = 5 * (ip - 32) % 9;
+	} else {
+		return;
+	}
+	w.len = static_cast<int>(end - start);
+	w.c_last = w.len - 9;
+	std::memcpy(w.text + 1, start, 32);
+}
+
+// A line of f, made afresh; with counting, of a table of step 1, where
+// it becomes the model for the lines after it when the line before was
+// f - 1.
+template <bool counting>
+[[gnu::always_inline]] inline char *put_line(char *p, double f)
+{
+	Line &w = kept.line;
+	const bool after = counting && f == w.next;
+	if (counting)
+		w.next = f + 1;
 	if (std::fabs(f) < 1e6 && f == static_cast<double>(static_cast<std::int32_t>(f)))
-		return put_whole_line(p, f);
+		return put_whole_line(p, f, after);
+	char *const start = p;
 	const double c = (f - 32.0) * 5.0 / 9.0;
 	p = put_general(p, f);
+	const auto g_len = static_cast<int>(p - start);
 	*p++ = '\t';
 	p = put_fixed(p, c);
 	*p++ = '\n';
+	if (after)
+		model_line(start, g_len, p, f);
+	else if (counting)
+		w.left = 0;
 	return p;
 }
 
@@ -715,6 +893,39 @@ void put(std::string_view s)
 	used += s.size();
 }
 
+// The lines from first up to last by inc into the buffer, written out
+// whenever it holds more than full. In a table of step 1, each line made
+// afresh is followed by those that can be counted from it; f + made is
+// exact there.
+template <bool counting>
+void put_table(double first, double last, double inc, const char *full)
+{
+	char *p = out;
+	for (double f = first; last >= f;) {
+		if (p > full) {
+			used = static_cast<std::size_t>(p - out);
+			flush();
+			p = out;
+		}
+		p = put_line<counting>(p, f);
+		if (counting && kept.line.left > 0) {
+			const double room = last - f; // 0 <= room, and whole here
+			const std::int64_t n = room < static_cast<double>(kept.line.left)
+				? static_cast<std::int64_t>(room)
+				: kept.line.left;
+			f += static_cast<double>(count_lines(p, full, n));
+			kept.line.next = f + 1;
+		}
+		// From 2^53 upward (for a step of 1) or at an infinity the sum stops
+		// changing: that value's line is the table's last.
+		const double next = f + inc;
+		if (next == f)
+			break;
+		f = next;
+	}
+	used = static_cast<std::size_t>(p - out);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -738,23 +949,10 @@ int main(int argc, char *argv[])
 	// A terminal gets each line as it is made, written before the next is
 	// begun; anything else, full buffers.
 	const char *const full = isatty(STDOUT_FILENO) == 1 ? out : out + sizeof out - max_line;
-	const double inc = step;
-	char *p = out;
-	for (double f = first; last >= f;) {
-		if (p > full) {
-			used = static_cast<std::size_t>(p - out);
-			flush();
-			p = out;
-		}
-		p = put_line(p, f);
-		// From 2^53 upward (for a step of 1) or at an infinity the sum stops
-		// changing: that value's line is the table's last.
-		const double next = f + inc;
-		if (next == f)
-			break;
-		f = next;
-	}
-	used = static_cast<std::size_t>(p - out);
+	if (step == 1)
+		put_table<true>(first, last, 1, full);
+	else
+		put_table<false>(first, last, step, full);
 	flush();
 	return 0;
 }

@@ -45,7 +45,7 @@ std::string_view ours(Text t, double v, char *buf)
 	switch (t) {
 	case Text::general: end = put_general(buf, v); break;
 	case Text::fixed: end = put_fixed(buf, v); break;
-	case Text::line: end = put_line(buf, v); break;
+	case Text::line: end = put_line<true>(buf, v); break;
 	}
 	return {buf, static_cast<std::size_t>(end - buf)};
 }
@@ -348,9 +348,8 @@ TEST(ExponentForms, IntervalEnds)
 	}
 }
 
-// Whole lines: every whole Fahrenheit value with |f| <= 10^6 in a table of
-// step 1, where each line is mostly the last one with a digit or two and the
-// decimals changed, and the line path's both ends.
+// Whole lines: every whole Fahrenheit value with |f| <= 10^6, each made
+// afresh, and the line path's both ends.
 TEST(Lines, EveryWholeValue)
 {
 	Check check(Text::line);
@@ -361,6 +360,123 @@ TEST(Lines, EveryWholeValue)
 		check(f);
 	around(-1e6, 100, check);
 	around(1e6, 100, check);
+}
+
+// Tables as degtable prints them, lines counted from a model included,
+// against snprintf's lines of the same values: each table once with the
+// caches that the table before it left, and once from empty caches. A
+// table stays below the buffer's limit, so that nothing is written out.
+class Tables {
+public:
+	Tables() = default;
+	Tables(const Tables &) = delete;
+	Tables &operator=(const Tables &) = delete;
+	~Tables() { std::printf("[ lines    ] %" PRIu64 "\n", lines); }
+
+	void operator()(double first, double last, int step = 1)
+	{
+		std::string want;
+		char ref[max_line];
+		int n = 0;
+		for (double f = first; last >= f; f += step, ++n) {
+			want += reference(Text::line, f, ref);
+			ASSERT_LT(n, 1900) << "a table too long to check";
+		}
+		kept = alive;
+		expect(first, last, step, want, "caches kept");
+		alive = kept;
+		kept = {};
+		expect(first, last, step, want, "caches reset");
+		lines += 2 * static_cast<std::uint64_t>(n);
+	}
+
+private:
+	void expect(double first, double last, int step, const std::string &want, const char *how)
+	{
+		const char *full = out + sizeof out - max_line;
+		if (step == 1)
+			put_table<true>(first, last, 1, full);
+		else
+			put_table<false>(first, last, step, full);
+		const std::string_view got(out, used);
+		used = 0;
+		if (got == want || ++failures > 10)
+			return;
+		std::size_t at = 0;
+		while (at < got.size() && at < want.size() && got[at] == want[at])
+			++at;
+		const std::size_t line = want.rfind('\n', at == 0 ? 0 : at - 1);
+		const std::size_t from = line == std::string::npos ? 0 : line + 1;
+		char hex[80];
+		std::snprintf(hex, sizeof hex, "%a to %a by %d", first, last, step);
+		ADD_FAILURE() << hex << " (" << how << "): from \""
+			      << want.substr(from, want.find('\n', at) - from) << "\" on, got \""
+			      << got.substr(from, got.find('\n', at) - from) << "\"";
+	}
+
+	Kept alive;
+	std::uint64_t lines = 0;
+	int failures = 0;
+};
+
+// Every whole value with |f| <= 10^6 + 2000 in tables of step 1 of random
+// lengths, so that each carry, borrow and sign change falls inside a table,
+// counted, as well as at a table's start.
+TEST(Counting, EveryWholeValue)
+{
+	Tables table;
+	std::mt19937_64 rng(20261218);
+	for (int f = -1002000; f <= 1002000;) {
+		const int n = 1 + static_cast<int>(rng() % 1800);
+		if (rng() % stride == 0)
+			table(f, f + n - 1);
+		f += n;
+	}
+	// -0 has a sign that the 1 after it has not.
+	table(-0.0, 40);
+}
+
+// Whole values from 10^6 to 2^28, where %g's exponent form stays for a run
+// of values: across each change of its exponent and the ends, both signs,
+// and at random.
+TEST(Counting, WholeExponentForms)
+{
+	Tables table;
+	for (const double at : {1e6, 1e7, 1e8, 0x1p28})
+		for (const double sign : {1.0, -1.0})
+			for (int i = -3; i < 3; ++i)
+				table(sign * at + i * 1500, sign * at + i * 1500 + 1499);
+	std::mt19937_64 rng(20261219);
+	for (int i = 0; i < 600; ++i) {
+		const auto f = static_cast<double>(1000000 + rng() % 267500000);
+		if (i % static_cast<int>(stride) == 0)
+			table((i & 1) != 0 ? -f : f, ((i & 1) != 0 ? -f : f) + 1800);
+	}
+}
+
+// Tables of step 1 with a fraction fr: from 32, where the model starts,
+// across each 10^k, where %g's count of decimals changes, across each
+// binade's top, where the fraction may round, and to 10^6, where %g's
+// exponent form begins; for fractions whose decimals carry, those with
+// ties, those whose classes lie too near a rounding boundary of %f
+// (0.0999999: 5 fr / 9 = 0.0555555 is half of 10^-6 off 0.0555560), and
+// random ones.
+TEST(Counting, Fractions)
+{
+	Tables table;
+	std::vector<double> fractions = {0.1,	    0.5,       0.25,	   0.75,      1.0 / 3,
+					 0x1p-47,   1 - 0x1p-33, 0.9999999, 0.99999,  0.999995,
+					 0.4999999, 0.5000001, 0.0999999, 0.0999998, 0.1000001};
+	std::mt19937_64 rng(20261220);
+	for (int i = 0; i < 40; ++i)
+		fractions.push_back(static_cast<double>(rng() >> 11) * 0x1p-53);
+	std::vector<double> starts = {-20, 30, 90, 990, 9990, 99990, 998300};
+	for (int k = 6; k <= 19; ++k)
+		starts.push_back(std::ldexp(1.0, k) - 900);
+	for (const double fr : fractions)
+		for (const double start : starts)
+			if (static_cast<unsigned>(rng() % stride) == 0)
+				table(start + fr, start + 1800);
 }
 
 // Tables of step 1 across 10, 100, ..., 10^5, where the count of %g's
