@@ -58,36 +58,41 @@ const char *pair(std::uint32_t v)
 	return pairs + 2 * std::size_t{v};
 }
 
-// The n digits of v < 10^n, leading zeros included, for n = 6 or 8.
-// y = v M, with M = ceil(2^48 / 10^(n-2)), holds the first pair from bit 48
-// up and the rest below as a binary fraction, which times 100 gives each
-// next pair in the same bits. The error v (M - 2^48 / 10^(n-2)) is below
-// 2^20 for n = 6 and 2^25 for n = 8; it grows a hundredfold with each pair,
-// to under 2^34 and 2^45 at the last, and stays below 2^48 / 10^(n-2-2i),
-// the least distance from the fraction before pair i to the next whole
-// pair. Every y < 2^55.
-template <int n>
-void put_digits(char *p, std::uint32_t v)
+// The three digits of each v < 1000 and a fourth byte, so that a triple
+// is copied as four bytes.
+constexpr std::array<char, 4000> triples()
 {
-	static_assert(n == 6 || n == 8);
-	constexpr u64 m = n == 6 ? 28147497672 : 281474977;
-	constexpr u64 below = (u64{1} << 48) - 1;
-	u64 y = u64{v} * m;
-	std::memcpy(p, pair(static_cast<std::uint32_t>(y >> 48)), 2);
-	for (int j = 2; j < n; j += 2) {
-		y = (y & below) * 100;
-		std::memcpy(p + j, pair(static_cast<std::uint32_t>(y >> 48)), 2);
+	std::array<char, 4000> t{};
+	for (std::size_t v = 0; v < 1000; ++v) {
+		t[4 * v] = static_cast<char>('0' + v / 100);
+		t[4 * v + 1] = static_cast<char>('0' + v / 10 % 10);
+		t[4 * v + 2] = static_cast<char>('0' + v % 10);
 	}
+	return t;
 }
 
+constexpr auto triple_digits = triples();
+
+const char *triple(std::uint32_t v)
+{
+	return triple_digits.data() + 4 * std::size_t{v};
+}
+
+// The eight digits of v < 10^8, leading zeros included: 3, 3 and 2, each
+// copy overwriting the byte after the last.
 void put8(char *p, std::uint32_t v)
 {
-	put_digits<8>(p, v);
+	const std::uint32_t low = v % 100000;
+	std::memcpy(p, triple(v / 100000), 4);
+	std::memcpy(p + 3, triple(low / 100), 4);
+	std::memcpy(p + 6, pair(low % 100), 2);
 }
 
+// The six digits of v < 10^6, leading zeros included.
 void put6(char *p, std::uint32_t v)
 {
-	put_digits<6>(p, v);
+	std::memcpy(p, triple(v / 1000), 4);
+	std::memcpy(p + 3, triple(v % 1000), 3);
 }
 
 // The digits of v >= 1, no leading zeros, ending just before end; returns
@@ -287,6 +292,7 @@ struct Line {
 	int f_last = 0;
 	int f_step = 0;
 	int c_last = 0;
+	int d = 0; // with f_step = 0: f's digits for an exponent form of x = 6 counting up, else 0
 	char text[33] = {};
 };
 
@@ -716,6 +722,28 @@ std::int64_t count_lines(char *&p, const char *full, std::int64_t n)
 	return made;
 }
 
+// When the lines of an exponent form of x = 6 counting up have run out,
+// the model takes the next digits d, whose whole values are 10 d - 5 to
+// 10 d + 5, each end only for an even d; false at d = 10^6, where x goes
+// up, and for other models.
+[[gnu::noinline]] bool count_exponent_form(Line &w)
+{
+	if (w.f_step != 0 || w.d == 0 || w.d == 999999)
+		return false;
+	++w.d;
+	char g[16];
+	const auto g_len = static_cast<int>(put_exponent_form(g, static_cast<u64>(w.d), 6) - g);
+	char *const line = w.text + 1;
+	const int was = w.f_last + 1;
+	std::memmove(line + g_len, line + was, static_cast<std::size_t>(w.len - was));
+	std::memcpy(line, g, static_cast<std::size_t>(g_len));
+	w.len += g_len - was;
+	w.c_last += g_len - was;
+	w.f_last = g_len - 1;
+	w.left = (w.d & 1) != 0 ? 9 : 11;
+	return true;
+}
+
 // Whole f with |f| < 2^28: with n = (f - 32) * 5 (exact, |n| < 2^31),
 // q = |n| / 9, r = |n| % 9, the Celsius value is q + r/9 with the sign of
 // n, and |c| < 1.5 * 10^8 < 2^28. The double nearest n/9 lies within 2^-26
@@ -802,6 +830,8 @@ std::int64_t exponent_form_left(std::int64_t i)
 		w.left = exponent_form_left(ip);
 		w.f_last = g_len - 1; // the exponent's last digit, which stays
 		w.f_step = 0;
+		w.d = ip > 0 && kept.exponent_form.x == 6 ? static_cast<int>(kept.exponent_form.d)
+							  : 0;
 		w.classes = n < 0 ? &whole_down : &whole_up;
 		w.r = static_cast<int>(static_cast<std::uint32_t>(n < 0 ? -n : n) % 9);
 	} else if (f > 32 && f < 999999.5 && (ip < 100000 ? !kept.decimals.carry : fr != 0.5)) {
@@ -908,12 +938,17 @@ void put_table(double first, double last, double inc, const char *full)
 			p = out;
 		}
 		p = put_line<counting>(p, f);
-		if (counting && kept.line.left > 0) {
-			const double room = last - f; // 0 <= room, and whole here
-			const std::int64_t n = room < static_cast<double>(kept.line.left)
-				? static_cast<std::int64_t>(room)
-				: kept.line.left;
-			f += static_cast<double>(count_lines(p, full, n));
+		if (counting) {
+			for (Line &w = kept.line; w.left > 0;) {
+				const double room = last - f; // 0 <= room, and whole here
+				const std::int64_t n = room < static_cast<double>(w.left)
+					? static_cast<std::int64_t>(room)
+					: w.left;
+				const std::int64_t made = count_lines(p, full, n);
+				f += static_cast<double>(made);
+				if (made < n || w.left != 0 || !count_exponent_form(w))
+					break;
+			}
 			kept.line.next = f + 1;
 		}
 		// From 2^53 upward (for a step of 1) or at an infinity the sum stops

@@ -246,27 +246,30 @@ std::string digits_of(std::uint64_t v)
 	return {buf, static_cast<std::size_t>(std::snprintf(buf, sizeof buf, "%" PRIu64, v))};
 }
 
-// The fixed-width digit writers, whose multiply-and-shift steps rest on an
-// error bound: every v < 10^6 against snprintf, and every v < 10^8 against
-// its digits taken one by one.
+// The fixed-width digit writers, which write exactly their width: every
+// v < 10^6 against snprintf, and every v < 10^8 against its digits taken
+// one by one.
 TEST(Digits, EveryFixedWidthValue)
 {
 	char got[16];
 	char want[16];
 	int failures = 0;
 	for (std::uint32_t v = 0; v < 1000000 && failures < 10; v += stride) {
+		got[6] = '#';
 		put6(got, v);
-		std::snprintf(want, sizeof want, "%06" PRIu32, v);
-		if (std::string_view(got, 6) != std::string_view(want, 6) && ++failures <= 10)
-			ADD_FAILURE() << "put6 " << v << ": " << std::string_view(got, 6);
+		std::snprintf(want, sizeof want, "%06" PRIu32 "#", v);
+		if (std::string_view(got, 7) != std::string_view(want, 7) && ++failures <= 10)
+			ADD_FAILURE() << "put6 " << v << ": " << std::string_view(got, 7);
 	}
 	for (std::uint32_t v = 0; v < 100000000 && failures < 10; v += stride) {
+		got[8] = '#';
 		put8(got, v);
 		std::uint32_t w = v;
 		for (int i = 7; i >= 0; --i, w /= 10)
 			want[i] = static_cast<char>('0' + w % 10);
-		if (std::memcmp(got, want, 8) != 0 && ++failures <= 10)
-			ADD_FAILURE() << "put8 " << v << ": " << std::string_view(got, 8);
+		want[8] = '#';
+		if (std::memcmp(got, want, 9) != 0 && ++failures <= 10)
+			ADD_FAILURE() << "put8 " << v << ": " << std::string_view(got, 9);
 	}
 }
 
