@@ -435,7 +435,9 @@ TEST(Counting, EveryWholeValue)
 			table(f, f + n - 1);
 		f += n;
 	}
-	// -0 has a sign that the 1 after it has not.
+	// -0 has a sign that the 1 after it has not; after a table that ended
+	// at -1, -0 is the value after the last.
+	table(-40, -1);
 	table(-0.0, 40);
 }
 
@@ -479,7 +481,10 @@ TEST(Counting, Fractions)
 	for (const double fr : fractions)
 		for (const double start : starts)
 			if (static_cast<unsigned>(rng() % stride) == 0)
-				table(start + fr, start + 1800);
+				table(start + fr, start + 1800);	// Below 2^k, fr = 1/2 + 2^(k-53) has its last bit where f + 1 above
+	// 2^k has none: it rounds to even, to 1/2, a tie that %g rounds down.
+	for (int k = 17; k <= 19; ++k)
+		table(std::ldexp(1.0, k) - 900 + 0.5 + std::ldexp(1.0, k - 53), std::ldexp(1.0, k) + 900);
 }
 
 // Tables of step 1 across 10, 100, ..., 10^5, where the count of %g's
