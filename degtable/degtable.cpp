@@ -270,7 +270,7 @@ struct Decimals {
 // class r (0 <= r < 9), c's exact value is q + (r + 5 fr) / 9 for n >= 0:
 // its text is that of J = q + carry_r, a point and decimals[r], which
 // depend on r and fr alone. The next line's n + 5 takes r to next[r], and
-// J's last digit by move[r] (-1 <= move[r] <= 2).
+// J by move[r] (-1 <= move[r] <= 2).
 struct Classes {
 	char decimals[9][8];
 	int next[9];
@@ -749,12 +749,13 @@ std::int64_t count_lines(char *&p, const char *full, std::int64_t n)
 // n, and |c| < 1.5 * 10^8 < 2^28. The double nearest n/9 lies within 2^-26
 // of it, under 2^-6 of 10^-6, while n/9 lies at least 1/18 of 10^-6 from
 // any rounding boundary of %f: this is the text printf makes of the
-// computed value, and J = q. Below 10^6 the line is made here; each line
-// is at most 31 bytes. When the line before was f - 1, this one becomes
-// the model: f's last digit moves up by one (|f|'s down below 0), or from
-// 10^6 up f's exponent form stays for the values that give it, and the
-// lines stop before a sign goes (f or n reaching 0; -0 is followed by 1,
-// which has none) and below 2^28.
+// computed value, and J = q. Below 10^6 the line is made here, from 10^6
+// up by put_general and put_fixed, which give the same text; each line is
+// at most 31 bytes. When the line before was f - 1, either becomes the
+// model: f moves up by one (|f| down below 0), or from 10^6 up f's
+// exponent form stays for the values that give it, and the lines stop
+// before a sign goes (f or n reaching 0; -0 is followed by 1, which has
+// none) and below 2^28.
 [[gnu::always_inline]] inline char *put_whole_line(char *p, double f, bool model)
 {
 	const auto i = static_cast<std::int32_t>(f);
@@ -811,9 +812,9 @@ std::int64_t exponent_form_left(std::int64_t i)
 // one of these:
 //  - whole with 10^6 <= |f| < 2^28, as above;
 //  - f = I + fr with 32 < f < 999999.5 and fr > 0. %g's text is I's digits
-//    and decimals that depend on fr and their count alone, without a carry
-//    into I below 10^5 and a tie from 10^5 up (I + 1's digits then for
-//    fr > 0.5), and stays below 10^6. f - 32 is exact, and each of * 5 and
+//    and decimals that depend on fr and their count alone, when they do
+//    not carry into I below 10^5 and fr is no tie from 10^5 up (where it
+//    is I + 1's digits for fr > 0.5), and stays below 10^6. f - 32 is exact, and each of * 5 and
 //    / 9 is within 2^-53 of its exact value, so with c* = (f - 32) 5 / 9 <
 //    5.6 10^5, |c - c*| < c* 2^-51.9 < 2^-32, under 2^-12 of 10^-6: where
 //    every class lies at least 2^-11 from a rounding boundary, %f prints
