@@ -89,7 +89,7 @@ void put8(char *p, std::uint32_t v)
 }
 
 // The six digits of v < 10^6, leading zeros included.
-void put6(char *p, std::uint32_t v)
+[[gnu::always_inline]] inline void put6(char *p, std::uint32_t v)
 {
 	std::memcpy(p, triple(v / 1000), 4);
 	std::memcpy(p + 3, triple(v % 1000), 3);
@@ -860,8 +860,7 @@ std::int64_t exponent_form_left(std::int64_t i)
 // A line of f, made afresh; with counting, of a table of step 1, where
 // it becomes the model for the lines after it when the line before was
 // f - 1.
-template <bool counting>
-[[gnu::always_inline]] inline char *put_line(char *p, double f)
+[[gnu::always_inline]] inline char *put_line(char *p, double f, bool counting)
 {
 	Line &w = kept.line;
 	const bool after = counting && f == w.next;
@@ -928,9 +927,9 @@ void put(std::string_view s)
 // whenever it holds more than full. In a table of step 1, each line made
 // afresh is followed by those that can be counted from it; f + made is
 // exact there.
-template <bool counting>
 void put_table(double first, double last, double inc, const char *full)
 {
+	const bool counting = inc == 1;
 	char *p = out;
 	for (double f = first; last >= f;) {
 		if (p > full) {
@@ -938,7 +937,7 @@ void put_table(double first, double last, double inc, const char *full)
 			flush();
 			p = out;
 		}
-		p = put_line<counting>(p, f);
+		p = put_line(p, f, counting);
 		if (counting) {
 			for (Line &w = kept.line; w.left > 0;) {
 				const double room = last - f; // 0 <= room, and whole here
@@ -985,10 +984,7 @@ int main(int argc, char *argv[])
 	// A terminal gets each line as it is made, written before the next is
 	// begun; anything else, full buffers.
 	const char *const full = isatty(STDOUT_FILENO) == 1 ? out : out + sizeof out - max_line;
-	if (step == 1)
-		put_table<true>(first, last, 1, full);
-	else
-		put_table<false>(first, last, step, full);
+	put_table(first, last, step, full);
 	flush();
 	return 0;
 }

@@ -45,7 +45,7 @@ std::string_view ours(Text t, double v, char *buf)
 	switch (t) {
 	case Text::general: end = put_general(buf, v); break;
 	case Text::fixed: end = put_fixed(buf, v); break;
-	case Text::line: end = put_line<true>(buf, v); break;
+	case Text::line: end = put_line(buf, v, true); break;
 	}
 	return {buf, static_cast<std::size_t>(end - buf)};
 }
@@ -397,10 +397,7 @@ private:
 	void expect(double first, double last, int step, const std::string &want, const char *how)
 	{
 		const char *full = out + sizeof out - max_line;
-		if (step == 1)
-			put_table<true>(first, last, 1, full);
-		else
-			put_table<false>(first, last, step, full);
+		put_table(first, last, step, full);
 		const std::string_view got(out, used);
 		used = 0;
 		if (got == want || ++failures > 10)
