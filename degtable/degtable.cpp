@@ -814,19 +814,21 @@ std::int64_t exponent_form_left(std::int64_t i)
 //  - f = I + fr with 32 < f < 999999.5 and fr > 0. %g's text is I's digits
 //    and decimals that depend on fr and their count alone, when they do
 //    not carry into I below 10^5 and fr is no tie from 10^5 up (where it
-//    is I + 1's digits for fr > 0.5), and stays below 10^6. f - 32 is exact, and each of * 5 and
-//    / 9 is within 2^-53 of its exact value, so with c* = (f - 32) 5 / 9 <
-//    5.6 10^5, |c - c*| < c* 2^-51.9 < 2^-32, under 2^-12 of 10^-6: where
-//    every class lies at least 2^-11 from a rounding boundary, %f prints
-//    c* rounded. The lines stop at the top of f's binade, beyond which
-//    f + 1 may round.
+//    is I + 1's digits for fr > 0.5), and stays below 10^6. f - 32 is
+//    exact, and each of * 5 and / 9 is within 2^-53 of its exact value, so
+//    with c* = (f - 32) 5 / 9 < 5.6 10^5, |c - c*| < c* 2^-51.9 < 2^-32,
+//    under 2^-12 of 10^-6: where every class lies at least 2^-11 from a
+//    rounding boundary, %f prints c* rounded. The lines stop at the top of
+//    f's binade, beyond which f + 1 may round.
 [[gnu::noinline]] void model_line(const char *start, int g_len, const char *end, double f)
 {
 	Line &w = kept.line;
 	w.left = 0;
+	if (!(std::fabs(f) < 0x1p28)) // infinities and NaN too
+		return;
 	const auto ip = static_cast<std::int32_t>(f);
 	const double fr = f - ip;
-	if (fr == 0 && std::fabs(f) < 0x1p28) {
+	if (fr == 0) {
 		const std::int32_t n = (ip - 32) * 5;
 		w.left = exponent_form_left(ip);
 		w.f_last = g_len - 1; // the exponent's last digit, which stays
@@ -940,7 +942,8 @@ void put_table(double first, double last, double inc, const char *full)
 		p = put_line(p, f, counting);
 		if (counting) {
 			for (Line &w = kept.line; w.left > 0;) {
-				const double room = last - f; // 0 <= room, and whole here
+				const double room =
+					last - f; // >= 0; its whole part counts the lines left
 				const std::int64_t n = room < static_cast<double>(w.left)
 					? static_cast<std::int64_t>(room)
 					: w.left;
