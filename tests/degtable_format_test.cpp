@@ -461,8 +461,8 @@ TEST(Counting, WholeExponentForms)
 // binade's top, where the fraction may round, and to 10^6, where %g's
 // exponent form begins; for fractions whose decimals carry, those with
 // ties, those whose classes lie too near a rounding boundary of %f
-// (0.0999999: 5 fr / 9 = 0.0555555 is half of 10^-6 off 0.0555560), and
-// random ones.
+// (0.0999999: 5 fr / 9 = 0.0555555, halfway between 0.055555 and
+// 0.055556), and random ones.
 TEST(Counting, Fractions)
 {
 	Tables table;
@@ -478,7 +478,8 @@ TEST(Counting, Fractions)
 	for (const double fr : fractions)
 		for (const double start : starts)
 			if (static_cast<unsigned>(rng() % stride) == 0)
-				table(start + fr, start + 1800);	// Below 2^k, fr = 1/2 + 2^(k-53) has its last bit where f + 1 above
+				table(start + fr, start + 1800);
+	// Below 2^k, fr = 1/2 + 2^(k-53) has its last bit where f + 1 above
 	// 2^k has none: it rounds to even, to 1/2, a tie that %g rounds down.
 	for (int k = 17; k <= 19; ++k)
 		table(std::ldexp(1.0, k) - 900 + 0.5 + std::ldexp(1.0, k - 53), std::ldexp(1.0, k) + 900);
