@@ -436,7 +436,7 @@ Kept kept;
 // (1 <= s <= 5) are g * 10^s / 2^64 in 128 bits, rounded by the exact rest.
 // They depend on fr and s alone, so they are kept while both stay the same;
 // a carry makes ip + 1 at most 10^5, whose text has no decimals.
-[[gnu::always_inline]] inline char *put_general_1_to_1e6(char *p, double a)
+char *put_general_1_to_1e6(char *p, double a)
 {
 	const auto ip = static_cast<u64>(static_cast<std::int32_t>(a));
 	const double fr = a - static_cast<double>(ip);
@@ -469,7 +469,7 @@ Kept kept;
 // ip / 10^(x-5), rounded half to even by the remainder r < 10^(x-5) and fb
 // together: r > pw / 2, or r = pw / 2 with a fraction or an odd d. A carry
 // to 10^6 raises x by one.
-[[gnu::always_inline]] inline char *put_general_1e6_to_2p64(char *p, u64 bits)
+char *put_general_1e6_to_2p64(char *p, u64 bits)
 {
 	const auto [m, e] = binary(bits);
 	const int k = e < 0 ? -e : 0; // 0 <= k <= 33
@@ -527,7 +527,7 @@ char *put_general_below_1(char *p, u64 bits)
 // x >= 6. Exact on integers for 2^-56 <= |f| < 2^64 and zero; other values
 // go to std::to_chars. A magnitude inside the last exponent form's interval
 // gives that form again.
-[[gnu::always_inline]] inline char *put_general(char *p, double f)
+char *put_general(char *p, double f)
 {
 	const auto bits = std::bit_cast<u64>(f);
 	if ((bits >> 63) != 0)
@@ -558,7 +558,7 @@ char *put_general_below_1(char *p, u64 bits)
 // a whole number below 2^64, which times 10^6 gives the decimals and the
 // exact rest. Below, |c| = m / 2^k with k >= 65: t = m * 10^6 < 2^73 over
 // 2^k gives them, and from k = 74 up t < 2^(k-1), so they round to 0.
-[[gnu::always_inline]] inline char *put_fixed(char *p, double c)
+char *put_fixed(char *p, double c)
 {
 	const auto bits = std::bit_cast<u64>(c);
 	if ((bits >> 63) != 0)
@@ -756,7 +756,7 @@ std::int64_t count_lines(char *&p, const char *full, std::int64_t n)
 // exponent form stays for the values that give it, and the lines stop
 // before a sign goes (f or n reaching 0; -0 is followed by 1, which has
 // none) and below 2^28.
-[[gnu::always_inline]] inline char *put_whole_line(char *p, double f, bool model)
+char *put_whole_line(char *p, double f, bool model)
 {
 	const auto i = static_cast<std::int32_t>(f);
 	char *const start = p;
@@ -862,7 +862,7 @@ std::int64_t exponent_form_left(std::int64_t i)
 // A line of f, made afresh; with counting, of a table of step 1, where
 // it becomes the model for the lines after it when the line before was
 // f - 1.
-[[gnu::always_inline]] inline char *put_line(char *p, double f, bool counting)
+char *put_line(char *p, double f, bool counting)
 {
 	Line &w = kept.line;
 	const bool after = counting && f == w.next;
