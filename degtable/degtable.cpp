@@ -595,17 +595,24 @@ char *put_fixed(char *p, double c)
 	return p + 7;
 }
 
-// The classes of a whole f, for n >= 0 counting up, and for n < 0, where
-// |n| counts down by 5: the decimals of r / 9 are r repeated, the sixth
-// rounded up when r >= 5, and J = q.
-constexpr Classes whole_up = {
-	{"000000", "111111", "222222", "333333", "444444", "555556", "666667", "777778", "888889"},
-	{5, 6, 7, 8, 0, 1, 2, 3, 4},
-	{0, 0, 0, 0, 1, 1, 1, 1, 1}};
-constexpr Classes whole_down = {
-	{"000000", "111111", "222222", "333333", "444444", "555556", "666667", "777778", "888889"},
-	{4, 5, 6, 7, 8, 0, 1, 2, 3},
-	{-1, -1, -1, -1, -1, 0, 0, 0, 0}};
+// The classes of a whole f: the decimals of r / 9 are r repeated, the
+// sixth rounded up when r >= 5, and J = q. For n >= 0, n + 5 takes r to
+// (r + 5) % 9 and q up by one when r >= 4; for n < 0, |n| - 5 takes r to
+// (r + 4) % 9 and q down by one when r < 5.
+constexpr Classes whole_classes(bool up)
+{
+	Classes t{};
+	for (int r = 0; r < 9; ++r) {
+		for (int i = 0; i < 6; ++i)
+			t.decimals[r][i] = static_cast<char>('0' + r + (i == 5 && r >= 5));
+		t.next[r] = up ? (r + 5) % 9 : (r + 4) % 9;
+		t.move[r] = up ? r >= 4 : -(r < 5);
+	}
+	return t;
+}
+
+constexpr Classes whole_up = whole_classes(true);
+constexpr Classes whole_down = whole_classes(false);
 
 // The classes of fr = g / 2^47 (g < 2^47) for n >= 0, and whether each
 // t_r = (r + 5 fr) / 9 < 13 / 9 times 10^6 lies at least 2^-11 from every
@@ -744,6 +751,15 @@ std::int64_t count_lines(char *&p, const char *full, std::int64_t n)
 	return true;
 }
 
+// The line from start to end as the model's text, J's last digit nine
+// bytes before its end (J, a point, six decimals and a newline).
+void keep_model(Line &w, const char *start, const char *end)
+{
+	w.len = static_cast<int>(end - start);
+	w.c_last = w.len - 9;
+	std::memcpy(w.text + 1, start, 32);
+}
+
 // Whole f with |f| < 2^28: with n = (f - 32) * 5 (exact, |n| < 2^31),
 // q = |n| / 9, r = |n| % 9, the Celsius value is q + r/9 with the sign of
 // n, and |c| < 1.5 * 10^8 < 2^28. The double nearest n/9 lies within 2^-26
@@ -785,9 +801,7 @@ char *put_whole_line(char *p, double f, bool model)
 	w.f_step = i < 0 ? -1 : 1;
 	w.classes = n < 0 ? &whole_down : &whole_up;
 	w.r = r;
-	w.len = static_cast<int>(p - start);
-	w.c_last = w.len - 9;
-	std::memcpy(w.text + 1, start, 32);
+	keep_model(w, start, p);
 	return p;
 }
 
@@ -854,9 +868,7 @@ std::int64_t exponent_form_left(std::int64_t i)
 	} else {
 		return;
 	}
-	w.len = static_cast<int>(end - start);
-	w.c_last = w.len - 9;
-	std::memcpy(w.text + 1, start, 32);
+	keep_model(w, start, end);
 }
 
 // A line of f, made afresh; with counting, of a table of step 1, where
