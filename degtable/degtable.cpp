@@ -937,10 +937,32 @@ void put(std::string_view s)
 	used += s.size();
 }
 
+// The count of the lines f + 1, ..., f + n that a model of w.left lines
+// may still make with f + n <= last, exactly (requires f <= last):
+//  1. f + k is exact for 0 <= k <= w.left (count_lines, fact 2), so
+//     f + n > last tells exactly whether n > last - f.
+//  2. room = last - f is rounded, but rounding is monotone and every
+//     whole number up to 2^53 is a double: for last - f < 2^53, room lies
+//     between floor(last - f) and ceil(last - f); from 2^53 up, room is
+//     at least w.left (< 2^31).
+//  3. So min(floor(room), w.left) is the count, or one more where
+//     last - f lies just below a whole number and room rounds up to it
+//     (a negative f with last nearer 0, whose low bits last - f cannot
+//     keep), which (1) finds: one correction suffices.
+std::int64_t lines_that_fit(const Line &w, double f, double last)
+{
+	const double room = last - f;
+	std::int64_t n =
+		room < static_cast<double>(w.left) ? static_cast<std::int64_t>(room) : w.left;
+	if (f + static_cast<double>(n) > last)
+		--n;
+	return n;
+}
+
 // The lines from first up to last by inc into the buffer, written out
 // whenever it holds more than full. In a table of step 1, each line made
 // afresh is followed by those that can be counted from it; f + made is
-// exact there.
+// exact there (count_lines, fact 2).
 void put_table(double first, double last, double inc, const char *full)
 {
 	const bool counting = inc == 1;
@@ -954,11 +976,7 @@ void put_table(double first, double last, double inc, const char *full)
 		p = put_line(p, f, counting);
 		if (counting) {
 			for (Line &w = kept.line; w.left > 0;) {
-				const double room =
-					last - f; // >= 0; its whole part counts the lines left
-				const std::int64_t n = room < static_cast<double>(w.left)
-					? static_cast<std::int64_t>(room)
-					: w.left;
+				const std::int64_t n = lines_that_fit(w, f, last);
 				const std::int64_t made = count_lines(p, full, n);
 				f += static_cast<double>(made);
 				if (made < n || w.left != 0 || !count_exponent_form(w))

@@ -9,12 +9,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "spawn.hpp"
 
@@ -483,6 +485,111 @@ TEST(Counting, Fractions)
 	// 2^k has none: it rounds to even, to 1/2, a tie that %g rounds down.
 	for (int k = 17; k <= 19; ++k)
 		table(std::ldexp(1.0, k) - 900 + 0.5 + std::ldexp(1.0, k - 53), std::ldexp(1.0, k) + 900);
+}
+
+// The table from first to last by step as degtable writes it out, the
+// buffer written whenever it holds more than full_at bytes, from empty
+// caches: what standard output gets, read back from a file put in its
+// place.
+std::string written(double first, double last, int step, std::size_t full_at)
+{
+	std::fflush(stdout);
+	const int saved = dup(STDOUT_FILENO);
+	FILE *file = std::tmpfile();
+	if (saved < 0 || file == nullptr || dup2(fileno(file), STDOUT_FILENO) < 0)
+		std::abort();
+	kept = {};
+	put_table(first, last, step, out + full_at);
+	flush();
+	dup2(saved, STDOUT_FILENO);
+	close(saved);
+	std::string got(static_cast<std::size_t>(std::ftell(file)), '\0');
+	std::rewind(file);
+	if (std::fread(got.data(), 1, got.size(), file) != got.size())
+		std::abort();
+	std::fclose(file);
+	return got;
+}
+
+// A table's end, for each kind of line model and for lines made afresh:
+// LAST on a value the table reaches, 1 to 3 doubles either side of it,
+// and a little below it, by 2^-30 to 0.999. Where last - f needs more bits
+// than a double has (LAST less than halfway from a negative f to 0), the
+// rounded difference can reach the next whole number, one line too many.
+// Each table is checked through put_table with the caches of the table
+// before it and from empty ones, and again written out through the buffer
+// at many places, since where the last model starts depends on where the
+// buffer was written out.
+TEST(Counting, TableEnds)
+{
+	struct End {
+		const char *kind;
+		double first;
+		double reached;
+		int step;
+	};
+	const double two28 = 0x1p28;
+	const std::vector<End> ends = {
+		{"whole, up", 100, 150, 1},
+		{"whole, up", 40, 1000, 1},
+		{"whole, up", 999000, 999999, 1},
+		{"whole, down", -5, -1, 1},
+		{"whole, down", -1000, -1, 1},
+		{"whole, down", -1500, -10, 1},
+		{"whole, down", -30, -3, 1},
+		{"whole, down", -40, 31, 1},
+		{"whole, down", 0, 20, 1},
+		{"exponent form", 1000005, 1000900, 1},
+		{"exponent form", 1000005, 1000015, 1},
+		{"exponent form", -1201500, -1200000, 1},
+		{"exponent form", -1001000, -1000000, 1},
+		{"exponent form", two28 - 1000, two28 - 1, 1},
+		{"exponent form", 10000003, 10001000, 1},
+		{"fraction", 32.1, 532.1, 1},
+		{"fraction", 32.5, 63.5, 1},
+		{"fraction", 99000.25, 100500.25, 1},
+		{"fraction", 0x1p19 - 500 + 0.3, 0x1p19 + 300.3, 1},
+		{"fraction", 999000.75, 999998.75, 1},
+		{"afresh", -100.5, -10.5, 1},
+		{"afresh", 40.0999999, 1040.0999999, 1},
+		{"afresh", two28 + 3, two28 + 1000, 1},
+		{"afresh", -30, -3, 3},
+		{"afresh", -1000, -1, 7},
+		{"afresh", 0.25, 999.25, 1},
+	};
+	std::vector<double> below = {0x1p-30, 0x1p-20, 1e-9, 0.25, 0.5, 0.999};
+	Tables table;
+	std::map<std::string, int> cases;
+	for (const End &e : ends) {
+		std::vector<double> lasts = {e.reached};
+		double up = e.reached;
+		double down = e.reached;
+		for (int i = 0; i < 3; ++i) {
+			up = std::nextafter(up, INFINITY);
+			down = std::nextafter(down, -INFINITY);
+			lasts.push_back(up);
+			lasts.push_back(down);
+		}
+		for (const double b : below)
+			lasts.push_back(e.reached - b);
+		for (const double last : lasts) {
+			table(e.first, last, e.step);
+			std::string want;
+			char ref[max_line];
+			for (double f = e.first; last >= f; f += e.step)
+				want += reference(Text::line, f, ref);
+			for (std::size_t at = 0; at < 1200; at += 37 * stride) {
+				const std::string got = written(e.first, last, e.step, at);
+				ASSERT_EQ(got.size(), want.size())
+					<< e.kind << ": " << e.first << " to " << std::hexfloat << last
+					<< std::defaultfloat << " by " << e.step << ", buffer of " << at;
+				ASSERT_TRUE(got == want);
+			}
+			++cases[e.kind];
+		}
+	}
+	for (const auto &[kind, n] : cases)
+		std::printf("[ ends     ] %s: %d\n", kind.c_str(), n);
 }
 
 // Tables of step 1 across 10, 100, ..., 10^5, where the count of %g's

@@ -246,6 +246,55 @@ TEST(Differential, HugeAndTinyMagnitudes)
 		}
 }
 
+// A table's end as the operands give it: LAST on a value the table
+// reaches, 1 to 3 doubles either side, and texts that lie below it by
+// less than LAST's ulp can show, so that they read as that value or the
+// double below it; for each kind of line model, a table long enough to be
+// written out several times, and starts that move where its end falls in
+// the buffer.
+TEST(Differential, TableEnds)
+{
+	struct End {
+		double first;
+		double reached;
+		const char *step;
+	};
+	const std::vector<End> ends = {
+		{-5, -1, "1"},		{-1000, -1, "1"},	 {-100000, -10, "1"},
+		{-30, -3, "1"},		{100, 150, "1"},	 {-40, 31, "1"},
+		{1000005, 1000900, "1"}, {-1201500, -1200000, "1"}, {32.1, 532.1, "1"},
+		{999000.75, 999998.75, "1"}, {-100.5, -10.5, "1"}, {-1000, -1, "7"},
+	};
+	const auto text = [](double v) {
+		char s[64];
+		std::snprintf(s, sizeof s, "%.17g", v);
+		return std::string(s);
+	};
+	for (const End &e : ends) {
+		std::vector<std::string> lasts = {text(e.reached)};
+		double up = e.reached;
+		double down = e.reached;
+		for (int i = 0; i < 3; ++i) {
+			up = std::nextafter(up, INFINITY);
+			down = std::nextafter(down, -INFINITY);
+			lasts.push_back(text(up));
+			lasts.push_back(text(down));
+		}
+		if (e.reached == std::trunc(e.reached)) {
+			const std::string units = std::to_string(static_cast<long>(e.reached));
+			lasts.push_back(e.reached < 0 ? units + ".00000000000000001"
+						      : std::to_string(static_cast<long>(e.reached) - 1) +
+							".99999999999999999");
+			lasts.push_back(units + ".00000000000000000000001");
+		}
+		for (const std::string &last : lasts)
+			expect_same({text(e.first), last, e.step});
+	}
+	// The same end at many places of the buffer.
+	for (int i = 0; i < spawn::share_of(24); ++i)
+		expect_same({std::to_string(-100000 - 37 * i), "-10.000000000000002"});
+}
+
 std::string decimal_text(std::mt19937_64 &rng)
 {
 	static const std::vector<std::string> special = {
