@@ -239,10 +239,14 @@ struct Counter {
 // a magnitude of 10^6 or more, and, once a second value in a row has given
 // it (a table that repeats it, and not one whose every line moves on), its
 // text and the open interval (lo, hi) of magnitudes that all give it. With
-// pw = 10^(x-5), the digits d are those of (d - 1/2) pw < |f| < (d + 1/2) pw,
-// without ties; for d = 10^5 the interval starts at (10^6 - 1/2) pw / 10,
-// from where the digits at exponent x - 1 carry into it. 2 lo and 2 hi are
-// integers; an end that is not exact as a double leaves the interval empty.
+// pw = 10^(x-5):
+//  1. every magnitude strictly between (d - 1/2) pw and (d + 1/2) pw gives
+//     d; the ends are ties, which give d only for an even d, and are left
+//     out;
+//  2. for d = 10^5 the interval starts at (10^6 - 1/2) pw / 10 instead,
+//     from where the digits at exponent x - 1 carry into it;
+//  3. 2 lo and 2 hi are whole numbers; where one is not exact as a double,
+//     the interval is left empty (lo = hi = 0).
 struct ExponentForm {
 	double lo = 0;
 	double hi = 0;
@@ -252,10 +256,11 @@ struct ExponentForm {
 	char text[16] = {};
 };
 
-// The decimals that %g last wrote for a value of 1 to 10^5, which depend
-// only on its fraction and their count s, and so stay the same within a
-// binade: whether they carried into the units, and the text of the point
-// and the decimals; they are kept for the integer parts of s decimals.
+// The decimals that %g last wrote for a value of 1 to 10^5: whether they
+// carried into the units, and the text of the point and the decimals. They
+// depend only on the value's fraction and their count s = 5 - x, which is
+// the same for every integer part of one decade, [from, from + span); a
+// binade such as [64, 128) may hold two.
 struct Decimals {
 	double fraction = -1;
 	u64 from = 0; // the integer parts with s decimals: [from, from + span)
@@ -266,11 +271,13 @@ struct Decimals {
 };
 
 // How the Celsius text of a table by steps of one moves from line to line.
-// With f = I + fr (I whole, 0 <= fr < 1), n = 5 (I - 32) = 9 q + r in a
-// class r (0 <= r < 9), c's exact value is q + (r + 5 fr) / 9 for n >= 0:
-// its text is that of J = q + carry_r, a point and decimals[r], which
-// depend on r and fr alone. The next line's n + 5 takes r to next[r], and
-// J by move[r] (-1 <= move[r] <= 2).
+// With f = I + fr (I whole, 0 <= fr < 1) and n = 5 (I - 32) = 9 q + r in a
+// class r (0 <= r < 9):
+//  1. for n >= 0, c's exact value is q + (r + 5 fr) / 9, whose text is that
+//     of J = q + carry_r, a point and decimals[r]: they depend on r and fr
+//     alone (for n < 0, of |n|, with a sign);
+//  2. the next line's n + 5 takes r to next[r], and J by move[r]
+//     (-1 <= move[r] <= 2).
 struct Classes {
 	char decimals[9][8];
 	int next[9];
@@ -278,7 +285,8 @@ struct Classes {
 };
 
 // The last line, when the line of the next value up by one can be made
-// from it by counting: text[1, 1 + len), after a byte that is no digit;
+// from it by counting: text[1, 1 + len), after a guard byte that is no
+// digit, so that a carry or borrow stops at the number's start;
 // f's last digit at f_last, its number moving by f_step (0: f's text
 // stays), J's last digit at c_last and the class r, all from text + 1.
 // left is the count of lines that may still be made so, 0 when none; next
@@ -292,7 +300,10 @@ struct Line {
 	int f_last = 0;
 	int f_step = 0;
 	int c_last = 0;
-	int d = 0; // with f_step = 0: f's digits for an exponent form of x = 6 counting up, else 0
+	// With f_step = 0: f's digits for an exponent form of x = 6 counting up,
+	// or 0. Other models leave it as it was; count_exponent_form reads it
+	// only when f_step = 0.
+	int d = 0;
 	char text[33] = {};
 };
 
@@ -385,8 +396,9 @@ Kept kept;
 	return p + c.len;
 }
 
-// Requires 10^5 <= d < 10^6 and 6 <= x <= 20. Only x <= 17 gets an
-// interval, whose 2 hi < 2 * 10^6 * 10^12 then fits 63 bits.
+// Requires 10^5 <= d < 10^6 and 6 <= x <= 19 (the exponents of 10^6 to
+// 2^64). Only x <= 17 gets an interval, whose 2 hi < 2 * 10^6 * 10^12 then
+// fits 63 bits.
 [[gnu::always_inline]] inline char *put_exponent_form_again(char *p, u64 d, int x)
 {
 	ExponentForm &last = kept.exponent_form;
@@ -430,12 +442,15 @@ Kept kept;
 	return std::to_chars(p, p + 320, c, std::chars_format::fixed, 6).ptr;
 }
 
-// %g for 1 <= a < 10^6: ip = trunc a and fr = a - ip are exact, and fr,
-// whose binary places lie no lower than 2^-52, times 2^64 is a whole number
-// g < 2^64. For ip >= 10^5 fr rounds ip; below, the s = 5 - x decimals
-// (1 <= s <= 5) are g * 10^s / 2^64 in 128 bits, rounded by the exact rest.
-// They depend on fr and s alone, so they are kept while both stay the same;
-// a carry makes ip + 1 at most 10^5, whose text has no decimals.
+// %g for 1 <= a < 10^6:
+//  1. ip = trunc a and fr = a - ip are exact, and fr, whose binary places
+//     lie no lower than 2^-52, times 2^64 is a whole number g < 2^64.
+//  2. From 10^5 up there are no decimals: fr rounds ip, half to even, and
+//     a carry to 10^6 gives the exponent form.
+//  3. Below, the s = 5 - x decimals (1 <= s <= 5) are g 10^s / 2^64 in 128
+//     bits, rounded by the exact rest. They depend on fr and s alone, so
+//     they are kept while both stay the same (Decimals).
+//  4. A carry of the decimals makes ip + 1 <= 10^5, whose text has none.
 char *put_general_1_to_1e6(char *p, double a)
 {
 	const auto ip = static_cast<u64>(static_cast<std::int32_t>(a));
@@ -463,12 +478,13 @@ char *put_general_1_to_1e6(char *p, double a)
 	return p + last.len;
 }
 
-// %g for 10^6 <= a < 2^64, a = m 2^e with 2^52 <= m < 2^53 and
-// -33 <= e <= 11 (a in [2^19, 2^20) has e = -33): ip = m 2^e, or m / 2^k
-// with k = -e and the fraction fb / 2^k. With 6 <= x <= 19 the digits are
-// ip / 10^(x-5), rounded half to even by the remainder r < 10^(x-5) and fb
-// together: r > pw / 2, or r = pw / 2 with a fraction or an odd d. A carry
-// to 10^6 raises x by one.
+// %g for 10^6 <= a < 2^64, a = m 2^e with 2^52 <= m < 2^53:
+//  1. -33 <= e <= 11 (a in [2^19, 2^20) has e = -33), so ip = trunc a is
+//     m 2^e, or m / 2^k with k = -e and the fraction fb / 2^k.
+//  2. 6 <= x <= 19, and the digits are d = ip / pw with pw = 10^(x-5),
+//     rounded half to even by the remainder r < pw and fb together: up for
+//     r > pw / 2, or r = pw / 2 with a fraction or an odd d.
+//  3. A carry to 10^6 raises x by one.
 char *put_general_1e6_to_2p64(char *p, u64 bits)
 {
 	const auto [m, e] = binary(bits);
@@ -488,12 +504,12 @@ char *put_general_1e6_to_2p64(char *p, u64 bits)
 	return put_exponent_form_again(p, d, x);
 }
 
-// %g for 2^-56 <= a < 1, a = m / 2^k with m < 2^53 and 53 <= k <= 108: the
-// binary exponent 52 - k, shifted as (52 - k) 78913 >> 18, gives
-// floor((52 - k) log10 2) over this range, and x is that or one more, so
-// -17 <= x <= -1, 10^(5-x) <= 10^22 and m 10^(5-x) < 2^127. The digits are
-// m 10^(5-x) / 2^k, rounded half to even by the exact rest; a carry to 10^6
-// raises x by one, to 0 for values that round to 1.
+// %g for 2^-56 <= a < 1, a = m / 2^k with m < 2^53 and 53 <= k <= 108:
+//  1. (52 - k) 78913 >> 18 is floor((52 - k) log10 2) over this range, and
+//     a's decimal exponent x is that or one more: -17 <= x <= -1.
+//  2. So 10^(5-x) <= 10^22 and t = m 10^(5-x) < 2^127, and the digits are
+//     t / 2^k, rounded half to even by the exact rest.
+//  3. A carry to 10^6 raises x by one, to 0 for values that round to 1.
 char *put_general_below_1(char *p, u64 bits)
 {
 	const auto [m, e] = binary(bits);
@@ -524,9 +540,9 @@ char *put_general_below_1(char *p, u64 bits)
 
 // %g: six significant digits rounded half to even on the exact binary
 // value, trailing zeros dropped, in the exponent form for x < -4 and
-// x >= 6. Exact on integers for 2^-56 <= |f| < 2^64 and zero; other values
-// go to std::to_chars. A magnitude inside the last exponent form's interval
-// gives that form again.
+// x >= 6. Computed exactly in integer arithmetic for 2^-56 <= |f| < 2^64
+// and zero; other values go to std::to_chars. A magnitude inside the last
+// exponent form's interval gives that form again.
 char *put_general(char *p, double f)
 {
 	const auto bits = std::bit_cast<u64>(f);
@@ -551,13 +567,15 @@ char *put_general(char *p, double f)
 	return put_general_slowly(p, a); // infinities too
 }
 
-// %f: six decimals rounded half to even on the exact binary value. Exact on
-// integers for |c| < 2^64, where the integer part fits 64 bits; other values
-// go to std::to_chars. From 2^-12 up, ip = trunc |c| and fr = |c| - ip are
-// exact, and fr, whose binary places lie no lower than 2^-64, times 2^64 is
-// a whole number below 2^64, which times 10^6 gives the decimals and the
-// exact rest. Below, |c| = m / 2^k with k >= 65: t = m * 10^6 < 2^73 over
-// 2^k gives them, and from k = 74 up t < 2^(k-1), so they round to 0.
+// %f: six decimals rounded half to even on the exact binary value,
+// computed exactly in integer arithmetic for |c| < 2^64, where the integer
+// part fits 64 bits; other values go to std::to_chars.
+//  1. From 2^-12 up, ip = trunc |c| and fr = |c| - ip are exact, and fr,
+//     whose binary places lie no lower than 2^-64, times 2^64 is a whole
+//     number below 2^64, which times 10^6 gives the decimals and the exact
+//     rest (scale_round).
+//  2. Below, |c| = m / 2^k with k >= 65: t = m 10^6 < 2^73 over 2^k gives
+//     them, and from k = 74 up t < 2^(k-1), so they round to 0.
 char *put_fixed(char *p, double c)
 {
 	const auto bits = std::bit_cast<u64>(c);
@@ -614,10 +632,12 @@ constexpr Classes whole_classes(bool up)
 constexpr Classes whole_up = whole_classes(true);
 constexpr Classes whole_down = whole_classes(false);
 
-// The classes of fr = g / 2^47 (g < 2^47) for n >= 0, and whether each
-// t_r = (r + 5 fr) / 9 < 13 / 9 times 10^6 lies at least 2^-11 from every
-// half-integer. In 128 bits, t_r 10^6 = (r 2^47 + 5 g) 10^6 / (9 2^47)
-// exactly, with a numerator below 2^71.
+// The classes of fr = g / 2^47 (g < 2^47) for n >= 0, and whether every
+// class keeps a margin from %f's rounding boundaries:
+//  1. t_r = (r + 5 fr) / 9 < 13 / 9, and t_r 10^6 = (r 2^47 + 5 g) 10^6 /
+//     (9 2^47) exactly in 128 bits, with a numerator below 2^71.
+//  2. The margin holds when each t_r 10^6 lies at least 2^-11 from every
+//     half-integer.
 [[gnu::noinline]] bool count_classes(Classes &t, u64 g)
 {
 	constexpr u128 den = u128{9} << 47;
@@ -674,7 +694,24 @@ bool borrow_from(char *d)
 // their count. From line to line, f's number moves by f_step (or its text
 // stays), J by move[r] and the decimals by class, digits carrying and
 // borrowing; at a line where a length would change, the model ends and
-// that line is made afresh.
+// that line is made afresh. For the model's value f, a line of f + k is
+// counted only where:
+//  1. f + k <= last: put_table asks for no more than lines_that_fit, which
+//     is exact.
+//  2. f + k is exact, the value that adding 1 k times gives: left keeps it
+//     below 2^28 for a whole f (put_whole_line, exponent_form_left) and
+//     inside f's binade for a fraction (model_line, fact 4).
+//  3. f's and J's texts keep their lengths and signs: carry_into and
+//     borrow_from end the model where a number would gain or lose a digit;
+//     left stops a whole model before f or n reaches 0 (put_whole_line,
+//     fact 4) and an exponent form where its digits change
+//     (exponent_form_left, count_exponent_form); a fraction's f and c stay
+//     positive, and its decimals' count changes only with I's digit count
+//     (model_line, fact 1).
+//  4. c(f + k) keeps its class's margin, so that %f of the computed c is the
+//     class's text: the whole classes' for |f| < 2^28 (put_whole_line,
+//     fact 2), a fraction's only where count_classes finds the margin
+//     (model_line, fact 3).
 std::int64_t count_lines(char *&p, const char *full, std::int64_t n)
 {
 	Line &w = kept.line;
@@ -731,8 +768,8 @@ std::int64_t count_lines(char *&p, const char *full, std::int64_t n)
 
 // When the lines of an exponent form of x = 6 counting up have run out,
 // the model takes the next digits d, whose whole values are 10 d - 5 to
-// 10 d + 5, each end only for an even d; false at d = 10^6, where x goes
-// up, and for other models.
+// 10 d + 5, each end only for an even d; false where d would be 10^6, at
+// which x goes up, and for other models.
 [[gnu::noinline]] bool count_exponent_form(Line &w)
 {
 	if (w.f_step != 0 || w.d == 0 || w.d == 999999)
@@ -760,18 +797,21 @@ void keep_model(Line &w, const char *start, const char *end)
 	std::memcpy(w.text + 1, start, 32);
 }
 
-// Whole f with |f| < 2^28: with n = (f - 32) * 5 (exact, |n| < 2^31),
-// q = |n| / 9, r = |n| % 9, the Celsius value is q + r/9 with the sign of
-// n, and |c| < 1.5 * 10^8 < 2^28. The double nearest n/9 lies within 2^-26
-// of it, under 2^-6 of 10^-6, while n/9 lies at least 1/18 of 10^-6 from
-// any rounding boundary of %f: this is the text printf makes of the
-// computed value, and J = q. Below 10^6 the line is made here, from 10^6
-// up by put_general and put_fixed, which give the same text; each line is
-// at most 31 bytes. When the line before was f - 1, either becomes the
-// model: f moves up by one (|f| down below 0), or from 10^6 up f's
-// exponent form stays for the values that give it, and the lines stop
-// before a sign goes (f or n reaching 0; -0 is followed by 1, which has
-// none) and below 2^28.
+// Whole f with |f| < 2^28, made here below 10^6, and from 10^6 up by
+// put_general and put_fixed, which give the same text:
+//  1. n = (f - 32) 5 is exact and |n| < 2^31; with q = |n| / 9 and
+//     r = |n| % 9, c's exact value is q + r / 9 with the sign of n, and
+//     |c| < 1.5 10^8 < 2^28.
+//  2. The computed c, the double nearest n / 9, lies within 2^-26 of it,
+//     under 2^-6 of 10^-6, while n / 9 lies at least 1/18 of 10^-6 from
+//     any rounding boundary of %f: printf's text of c is J = q, a point and
+//     the decimals of r / 9 (whole_classes).
+//  3. Each line is at most 31 bytes.
+//  4. When the line before was f - 1, the line becomes the model: f moves
+//     up by one (|f| down by one below 0), or from 10^6 up its exponent
+//     form stays (exponent_form_left); the lines stop before f or n
+//     reaches 0, at -1 and 31, where a sign would go. -0 is no model: the
+//     1 after it has no sign.
 char *put_whole_line(char *p, double f, bool model)
 {
 	const auto i = static_cast<std::int32_t>(f);
@@ -805,10 +845,16 @@ char *put_whole_line(char *p, double f, bool model)
 	return p;
 }
 
-// The left lines after whole f with 10^6 <= |f| < 2^28 whose f gives the
-// same exponent form, with its digits d and pw = 10^(x-5): the whole
-// magnitudes that give it are (d - 1/2) pw to (d + 1/2) pw, each end only
-// for an even d; for d = 10^5 the lower is (10^6 - 1/2) pw / 10.
+// The lines left after whole f with 10^6 <= |f| < 2^28 that give the same
+// exponent form, of digits d and pw = 10^(x-5):
+//  1. the whole magnitudes that give it run from (d - 1/2) pw to
+//     (d + 1/2) pw, each end only for an even d, a tie rounded to even;
+//  2. for d = 10^5 the lower end is (10^6 - 1/2) pw / 10, a tie of the odd
+//     digits 999999 at x - 1, which carries into it: the whole magnitudes
+//     from d pw - pw / 20 (pw / 20 = 0 for pw = 10, where that end is
+//     999999.5);
+//  3. the lines stop below 2^28 upward (put_whole_line, fact 2) and at
+//     10^6 toward 0, where the exponent form ends.
 std::int64_t exponent_form_left(std::int64_t i)
 {
 	const auto d = static_cast<std::int64_t>(kept.exponent_form.d);
@@ -824,16 +870,24 @@ std::int64_t exponent_form_left(std::int64_t i)
 // f's line, as put_general and put_fixed wrote it from start (%g of g_len
 // bytes) to end, becomes the model when the line before was f - 1 and f is
 // one of these:
-//  - whole with 10^6 <= |f| < 2^28, as above;
-//  - f = I + fr with 32 < f < 999999.5 and fr > 0. %g's text is I's digits
-//    and decimals that depend on fr and their count alone, when they do
-//    not carry into I below 10^5 and fr is no tie from 10^5 up (where it
-//    is I + 1's digits for fr > 0.5), and stays below 10^6. f - 32 is
-//    exact, and each of * 5 and / 9 is within 2^-53 of its exact value, so
-//    with c* = (f - 32) 5 / 9 < 5.6 10^5, |c - c*| < c* 2^-51.9 < 2^-32,
-//    under 2^-12 of 10^-6: where every class lies at least 2^-11 from a
-//    rounding boundary, %f prints c* rounded. The lines stop at the top of
-//    f's binade, beyond which f + 1 may round.
+//  - whole with 10^6 <= |f| < 2^28: f's text stays for the lines that
+//    exponent_form_left counts;
+//  - f = I + fr with 32 < f < 999999.5 and fr > 0:
+//    1. %g's text is I's digits and s decimals that depend on fr and s
+//       alone below 10^5, and the digits of I rounded by fr from 10^5 up
+//       (I + 1's for fr > 0.5); either moves by one from line to line, and
+//       s changes only where I's digit count does.
+//    2. No model is made where fr = 1/2 from 10^5 up, whose ties round to
+//       even and so alternate between I and I + 1, nor, to keep this
+//       simple, where the decimals carry into I below 10^5, although I + 1's
+//       digits would count by one too.
+//    3. f - 32 is exact, and each of * 5 and / 9 has a relative error of at
+//       most 2^-53, so with c* = (f - 32) 5 / 9 < 5.6 10^5,
+//       |c - c*| < c* 2^-51.9 < 2^-32, under 2^-12 of 10^-6: where every
+//       class keeps its margin of 2^-11 of 10^-6 (count_classes), %f prints
+//       c* rounded.
+//    4. The lines stop at the top of f's binade, inside which f + k is
+//       exact; beyond it, f + 1 may round.
 [[gnu::noinline]] void model_line(const char *start, int g_len, const char *end, double f)
 {
 	Line &w = kept.line;
