@@ -8,9 +8,9 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
-#include <err.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -21,16 +21,37 @@ namespace {
 char out[128];
 std::size_t used = 0;
 
-// Writes the line; a failed write, or a failed wait for a full
-// non-blocking descriptor, ends the program with status 1 and
-// "padflip: write error: reason".
+// Ends the program with status 1 and "padflip: write error: reason" on
+// standard error. The message gets one write: err(3)'s stdio would retry
+// forever a standard error that, like the output, takes nothing.
+[[noreturn]] void fail_write(int error)
+{
+	constexpr std::string_view what = "padflip: write error: ";
+	char message[160];
+	what.copy(message, what.size());
+	const std::string_view reason = std::strerror(error);
+	const std::size_t n =
+		what.size() + reason.copy(message + what.size(), sizeof message - what.size() - 1);
+	message[n] = '\n';
+	(void)!write(STDERR_FILENO, message, n + 1);
+	std::exit(1);
+}
+
+// Writes the line; a failed write, a write that takes nothing, or a
+// failed wait for a full non-blocking descriptor ends the program with
+// status 1 and "padflip: write error: reason", the reason of a write that
+// takes nothing being ENOSPC's.
 void flush()
 {
 	const char *p = out;
 	while (used > 0) {
 		const ssize_t w = write(STDOUT_FILENO, p, used);
-		if (w < 0) {
-			if (errno == EINTR)
+		if (w <= 0) {
+			// A write that takes nothing of a buffer that is not empty
+			// would be retried forever: the sink is taken to be full.
+			if (w == 0)
+				errno = ENOSPC;
+			else if (errno == EINTR)
 				continue;
 			// A descriptor left non-blocking by whoever shares it: wait
 			// until the reader has made room.
@@ -39,7 +60,7 @@ void flush()
 				if (poll(&ready, 1, -1) >= 0 || errno == EINTR)
 					continue;
 			}
-			err(1, "write error");
+			fail_write(errno);
 		}
 		p += w;
 		used -= static_cast<std::size_t>(w);

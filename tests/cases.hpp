@@ -83,6 +83,32 @@ inline void expect_failed_wait_reported(const Args &args)
 	EXPECT_EQ(r.exit, 1);
 }
 
+// A write that takes nothing of a non-empty buffer (strace makes write
+// return 0) is a write error, reported with ENOSPC's reason, not retried:
+// once, so that the message itself gets out, and always, where a retry
+// would spin until the timeout.
+inline void expect_zero_write_reported(const Args &args)
+{
+	const std::string strace = "/usr/bin/strace";
+	if (access(strace.c_str(), X_OK) != 0)
+		GTEST_SKIP() << "needs strace (Debian package strace)";
+	spawn::Options opt;
+	opt.timeout = std::chrono::seconds(10);
+	for (const char *when : {"1", "1+"}) {
+		Args traced = {"-qq", "-o", "/dev/null", "-E",
+			       "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1", "-e",
+			       std::string("inject=write:retval=0:when=") + when, PROGRAM};
+		traced.insert(traced.end(), args.begin(), args.end());
+		const auto r = spawn::run(strace, traced, opt);
+		EXPECT_FALSE(r.timed_out) << when;
+		EXPECT_EQ(r.out, "") << when;
+		if (std::string_view(when) == "1") {
+			EXPECT_EQ(r.err, NAME ": write error: No space left on device\n");
+		}
+		EXPECT_EQ(r.exit, 1) << when;
+	}
+}
+
 inline constexpr auto case_name = [](const auto &info) { return std::string(info.param.name); };
 
 // Every "$ NAME ..." example of the manual page prints what the page shows.

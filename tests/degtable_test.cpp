@@ -128,6 +128,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, WriteErrors, testing::Values(
 	WriteCase{"broken_pipe_default", {"32", "212", "20"}, Sink::no_reader, false, "", -1, SIGPIPE}),
 	case_name);
 
+TEST(WriteErrors, ZeroByteWriteIsReported)
+{
+	expect_zero_write_reported({"32", "212", "20"});
+}
+
 TEST(WriteErrors, FailedWaitIsReported)
 {
 	expect_failed_wait_reported({"0.5", "300000"});

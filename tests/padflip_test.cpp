@@ -65,6 +65,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, WriteErrors, testing::Values(
 	WriteCase{"broken_pipe_default", number, Sink::no_reader, false, "", -1, SIGPIPE}),
 	case_name);
 
+TEST(WriteErrors, ZeroByteWriteIsReported)
+{
+	expect_zero_write_reported({"5", "5", "5", "1", "2", "3", "4"});
+}
+
 TEST(WriteErrors, FailedWaitIsReported)
 {
 	expect_failed_wait_reported(number);
