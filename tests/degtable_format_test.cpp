@@ -624,8 +624,14 @@ double random_double(std::mt19937_64 &rng, int lo, int hi)
 // makes them.
 class Random : public testing::TestWithParam<int> {};
 
+// 3 x 10^6 random values a shard: 34 shards make over 10^8 in the release
+// run; the sanitizer run takes a share of them.
+constexpr int shards = 34;
+
 TEST_P(Random, Values)
 {
+	if (GetParam() > spawn::share_of(shards))
+		GTEST_SKIP() << "left out by DEGPAD_TEST_SHARE";
 	std::mt19937_64 rng(static_cast<std::uint64_t>(GetParam()));
 	const int n = 1000000;
 	{
@@ -652,8 +658,9 @@ TEST_P(Random, Values)
 	}
 }
 
-// 3 x 10^6 random values a shard: 34 shards make over 10^8 in the release
-// run; the sanitizer run takes a share of them.
-INSTANTIATE_TEST_SUITE_P(Shards, Random, testing::Range(1, 1 + spawn::share_of(34)));
+// Every shard is registered whatever the share, since the tests are listed
+// once, when the build discovers them: the share's first shards run, and
+// the others show as skipped.
+INSTANTIATE_TEST_SUITE_P(Shards, Random, testing::Range(1, 1 + shards));
 
 } // namespace

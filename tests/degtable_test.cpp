@@ -102,16 +102,19 @@ TEST(Output, TerminalGetsTheSameLines)
 }
 
 // A terminal gets each line as it is made, ten lines in at least ten
-// writes; a pipe gets them in one.
+// writes to standard output; a pipe gets them in one.
 TEST(Output, TerminalGetsEachLineAsItIsMade)
 {
 	const Args ten = {"1", "10"};
 	spawn::Options opt;
 	opt.sink = Sink::terminal;
-	const auto terminal = spawn::run(PROGRAM, ten, opt);
+	spawn::Result terminal;
+	const long writes = spawn::stdout_writes(PROGRAM, ten, opt, &terminal);
+	if (writes < 0)
+		GTEST_SKIP() << "needs strace (Debian package strace)";
 	EXPECT_EQ(terminal.out, spawn::run(REFERENCE, ten).out);
-	EXPECT_GE(terminal.writes, 10);
-	EXPECT_EQ(spawn::run(PROGRAM, ten).writes, 1);
+	EXPECT_GE(writes, 10);
+	EXPECT_EQ(spawn::stdout_writes(PROGRAM, ten), 1);
 }
 
 const std::string full = "degtable: write error: No space left on device\n";

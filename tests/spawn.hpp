@@ -57,29 +57,7 @@ struct Result {
 	int exit = -1;      // exit status, or -1 when killed by a signal
 	int signal = 0;     // the signal that ended it, or 0
 	bool timed_out = false;
-	long writes = -1;   // the write calls it made, as the kernel counts them
 };
-
-// The write calls that an ended, not yet reaped child made: syscw of
-// /proc/PID/io, or -1 when it cannot be read.
-inline long count_writes(pid_t pid)
-{
-	siginfo_t info{};
-	while (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) < 0)
-		if (errno != EINTR)
-			return -1;
-	const std::string path = "/proc/" + std::to_string(pid) + "/io";
-	std::FILE *f = std::fopen(path.c_str(), "r");
-	if (f == nullptr)
-		return -1;
-	long writes = -1;
-	char line[128];
-	while (std::fgets(line, sizeof line, f) != nullptr)
-		if (std::sscanf(line, "syscw: %ld", &writes) == 1)
-			break;
-	std::fclose(f);
-	return writes;
-}
 
 // Starts path with args, standard input on /dev/null, standard output on
 // out (closed when out is -1) and standard error on err.
@@ -190,7 +168,6 @@ inline Result run(const std::string &path, const std::vector<std::string> &args,
 			close(fd);
 
 	r.out.erase(0, prefilled);
-	r.writes = count_writes(pid);
 	int status = 0;
 	while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
 	}
@@ -199,6 +176,44 @@ inline Result run(const std::string &path, const std::vector<std::string> &args,
 	else if (WIFSIGNALED(status))
 		r.signal = WTERMSIG(status);
 	return r;
+}
+
+// The write calls that path makes to its standard output, and only to it
+// (an instrumented build also writes its counts to files), as strace logs
+// them; -1 without strace (Debian package strace). The output and status
+// are run's.
+inline long stdout_writes(const std::string &path, const std::vector<std::string> &args,
+			  const Options &opt = {}, Result *result = nullptr)
+{
+	const std::string strace = "/usr/bin/strace";
+	if (access(strace.c_str(), X_OK) != 0)
+		return -1;
+	char log[] = "/tmp/degpad-writes-XXXXXX";
+	const int fd = mkstemp(log);
+	if (fd < 0)
+		std::perror("mkstemp"), std::abort();
+	close(fd);
+	// LeakSanitizer cannot run under ptrace; the rest of the sanitizers can.
+	std::vector<std::string> traced = {
+		"-qq", "-o", log, "-e", "trace=write,writev,pwrite64,pwritev,pwritev2", "-e",
+		"signal=none", "-E", "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1", path};
+	traced.insert(traced.end(), args.begin(), args.end());
+	const Result r = run(strace, traced, opt);
+	if (result != nullptr)
+		*result = r;
+	long writes = 0;
+	std::FILE *f = std::fopen(log, "r");
+	char line[512];
+	while (f != nullptr && std::fgets(line, sizeof line, f) != nullptr) {
+		const std::string_view l(line);
+		for (const char *call : {"write(1,", "writev(1,", "pwrite64(1,", "pwritev(1,", "pwritev2(1,"})
+			if (l.starts_with(call))
+				++writes;
+	}
+	if (f != nullptr)
+		std::fclose(f);
+	unlink(log);
+	return writes;
 }
 
 // Two programs run on the same operands, their standard outputs compared as
