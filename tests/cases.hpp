@@ -86,7 +86,9 @@ inline void expect_failed_wait_reported(const Args &args)
 // A write that takes nothing of a non-empty buffer (strace makes write
 // return 0) is a write error, reported with ENOSPC's reason, not retried:
 // once, so that the message itself gets out, and always, where a retry
-// would spin until the timeout.
+// would spin until the timeout. An instrumented build is only tried once:
+// its stdio, writing the counts as it exits, would spin instead, and being
+// killed would leave them half written.
 inline void expect_zero_write_reported(const Args &args)
 {
 	const std::string strace = "/usr/bin/strace";
@@ -95,6 +97,8 @@ inline void expect_zero_write_reported(const Args &args)
 	spawn::Options opt;
 	opt.timeout = std::chrono::seconds(10);
 	for (const char *when : {"1", "1+"}) {
+		if (INSTRUMENTED && std::string_view(when) == "1+")
+			continue;
 		Args traced = {"-qq", "-o", "/dev/null", "-E",
 			       "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1", "-e",
 			       std::string("inject=write:retval=0:when=") + when, PROGRAM};
