@@ -269,27 +269,28 @@ struct Decimals {
 	char text[8] = {};
 };
 
-// How the Celsius text of a table by steps of one moves from line to line.
-// With f = I + fr (I whole, 0 <= fr < 1) and n = 5 (I - 32) = 9 q + r in a
-// class r (0 <= r < 9):
-//  1. for n >= 0, c's exact value is q + (r + 5 fr) / 9, whose text is that
-//     of J = q + carry_r, a point and decimals[r]: they depend on r and fr
-//     alone (for n < 0, of |n|, with a sign);
-//  2. the next line's n + 5 takes r to next[r], and J by move[r]
-//     (-1 <= move[r] <= 2).
+// How the Celsius text of a table by steps of s (1 <= s <= 9) moves from
+// line to line. With |f - 32| = A + phi (A whole, 0 <= phi < 1) and
+// 5 A = 9 q + r in a class r (0 <= r < 9):
+//  1. |c|'s exact value is q + (r + 5 phi) / 9, whose text is that of
+//     J = q + carry_r, a point and decimals[r]: they depend on r and phi
+//     alone, and c's sign is that of f - 32;
+//  2. the next line's A + s or A - s (as f - 32 is positive or negative)
+//     takes 5 A to 5 A + 5 s or 5 A - 5 s, r to next[r] and J by move[r]
+//     (-6 <= move[r] <= 6).
 struct Classes {
 	char decimals[9][8];
 	int next[9];
 	int move[9];
 };
 
-// The last line, when the line of the next value up by one can be made
-// from it by counting: text[1, 1 + len), after a guard byte that is no
-// digit, so that a carry or borrow stops at the number's start;
-// f's last digit at f_last, its number moving by f_step (0: f's text
-// stays), J's last digit at c_last and the class r, all from text + 1.
-// left is the count of lines that may still be made so, 0 when none; next
-// is the value after this line's in a table of step 1.
+// The last line, when the line of the next value up by the table's step s
+// can be made from it by counting: text[1, 1 + len), after a guard byte
+// that is no digit, so that a carry or borrow stops at the number's start;
+// f's last digit at f_last, its number moving by f_step (s or -s; 0: f's
+// text stays), J's last digit at c_last and the class r, all from
+// text + 1. left is the count of lines that may still be made so, 0 when
+// none; next is the value after this line's in a table of step s.
 struct Line {
 	double next = NAN;
 	std::int64_t left = 0;
@@ -314,8 +315,12 @@ struct Kept {
 	ExponentForm exponent_form;
 	Decimals decimals;
 	Line line;
-	Classes classes; // those of the fraction classes_of, when classes_hold
+	// Those of the fraction phi = classes_of for steps of classes_step with
+	// f - 32 positive (classes_up) or negative, when classes_hold.
+	Classes classes;
 	double classes_of = -1;
+	int classes_step = 0;
+	bool classes_up = false;
 	bool classes_hold = false;
 };
 
@@ -612,38 +617,56 @@ char *put_fixed(char *p, double c)
 	return p + 7;
 }
 
-// The classes of a whole f: the decimals of r / 9 are r repeated, the
-// sixth rounded up when r >= 5, and J = q. For n >= 0, n + 5 takes r to
-// (r + 5) % 9 and q up by one when r >= 4; for n < 0, |n| - 5 takes r to
-// (r + 4) % 9 and q down by one when r < 5.
-constexpr Classes whole_classes(bool up)
+// The moves of the classes for steps of s (1 <= s <= 9), with A going up
+// (up) or down: u = r + 5 s or r - 5 s (-45 <= u <= 53) is 9 floor(u / 9)
+// + next[r], and J moves by floor(u / 9) and the change of the carry.
+constexpr void step_classes(Classes &t, const int (&carry)[9], int s, bool up)
+{
+	for (int r = 0; r < 9; ++r) {
+		const int u = up ? r + 5 * s : r - 5 * s;
+		const int q = (u + 54) / 9 - 6; // floor(u / 9), for u >= -54
+		t.next[r] = u - 9 * q;
+		t.move[r] = q + carry[t.next[r]] - carry[r];
+	}
+}
+
+// The classes of a whole f (phi = 0) for steps of s with A going up or
+// down: the decimals of r / 9 are r repeated, the sixth rounded up when
+// r >= 5, and none carries.
+constexpr Classes whole_classes(int s, bool up)
 {
 	Classes t{};
-	for (int r = 0; r < 9; ++r) {
+	for (int r = 0; r < 9; ++r)
 		for (int i = 0; i < 6; ++i)
 			t.decimals[r][i] = static_cast<char>('0' + r + (i == 5 && r >= 5));
-		t.next[r] = up ? (r + 5) % 9 : (r + 4) % 9;
-		t.move[r] = up ? r >= 4 : -(r < 5);
-	}
+	const int none[9] = {};
+	step_classes(t, none, s, up);
 	return t;
 }
 
-constexpr Classes whole_up = whole_classes(true);
-constexpr Classes whole_down = whole_classes(false);
+// whole[s][up] for 1 <= s <= 9.
+constexpr auto whole = [] {
+	std::array<std::array<Classes, 2>, 10> t{};
+	for (int s = 1; s <= 9; ++s)
+		for (const bool up : {false, true})
+			t[static_cast<std::size_t>(s)][up] = whole_classes(s, up);
+	return t;
+}();
 
-// The classes of fr = g / 2^47 (g < 2^47) for n >= 0, and whether every
-// class keeps a margin from %f's rounding boundaries:
-//  1. t_r = (r + 5 fr) / 9 < 13 / 9, and t_r 10^6 = (r 2^47 + 5 g) 10^6 /
-//     (9 2^47) exactly in 128 bits, with a numerator below 2^71.
+// The classes of phi = g / 2^52 (g < 2^52) for steps of s with A going up
+// or down, and whether every class keeps a margin from %f's rounding
+// boundaries:
+//  1. t_r = (r + 5 phi) / 9 < 13 / 9, and t_r 10^6 = (r 2^52 + 5 g) 10^6 /
+//     (9 2^52) exactly in 128 bits, with a numerator below 2^76.
 //  2. The margin holds when each t_r 10^6 lies at least 2^-11 from every
 //     half-integer.
-[[gnu::noinline]] bool count_classes(Classes &t, u64 g)
+[[gnu::noinline]] bool count_classes(Classes &t, u64 g, int s, bool up)
 {
-	constexpr u128 den = u128{9} << 47;
+	constexpr u128 den = u128{9} << 52;
 	bool hold = true;
 	int carry[9] = {};
 	for (int r = 0; r < 9; ++r) {
-		const u128 num = ((u128{static_cast<unsigned>(r)} << 47) + 5 * u128{g}) * 1000000;
+		const u128 num = ((u128{static_cast<unsigned>(r)} << 52) + 5 * u128{g}) * 1000000;
 		const u128 twice = 2 * (num % den);
 		const u128 gap = twice > den ? twice - den : den - twice;
 		hold = hold && gap >= den >> 10;
@@ -651,11 +674,7 @@ constexpr Classes whole_down = whole_classes(false);
 		carry[r] = v >= 1000000;
 		put6(t.decimals[r], v % 1000000);
 	}
-	for (int r = 0; r < 9; ++r) {
-		const int next = (r + 5) % 9;
-		t.next[r] = next;
-		t.move[r] = (r >= 4) + carry[next] - carry[r];
-	}
+	step_classes(t, carry, s, up);
 	return hold;
 }
 
@@ -725,18 +744,15 @@ std::int64_t count_lines(char *&p, const char *full, std::int64_t n)
 	std::int64_t made = 0;
 	for (; made < n && q <= full; ++made) {
 		bool fits = true;
-		if (f_step > 0) {
-			if (*f_digit != '9') {
-				++*f_digit;
-			} else {
-				*f_digit = '0';
+		if (f_step != 0) {
+			const int d = *f_digit - '0' + f_step; // -9 <= d <= 18
+			if (static_cast<unsigned>(d) <= 9) {
+				*f_digit = static_cast<char>('0' + d);
+			} else if (d > 9) {
+				*f_digit = static_cast<char>('0' + d - 10);
 				fits = carry_into(f_digit - 1);
-			}
-		} else if (f_step < 0) {
-			if (*f_digit != '0') {
-				--*f_digit;
 			} else {
-				*f_digit = '9';
+				*f_digit = static_cast<char>('0' + d + 10);
 				fits = borrow_from(f_digit - 1);
 			}
 		}
@@ -811,7 +827,7 @@ void keep_model(Line &w, const char *start, const char *end)
 //     form stays (exponent_form_left); the lines stop before f or n
 //     reaches 0, at -1 and 31, where a sign would go. -0 is no model: the
 //     1 after it has no sign.
-char *put_whole_line(char *p, double f, bool model)
+char *put_whole_line(char *p, double f, int s)
 {
 	const auto i = static_cast<std::int32_t>(f);
 	char *const start = p;
@@ -827,18 +843,18 @@ char *put_whole_line(char *p, double f, bool model)
 	const auto r = static_cast<int>(u % 9);
 	p = put_count(p, kept.c_digits, u / 9);
 	*p++ = '.';
-	std::memcpy(p, whole_up.decimals[r], 6);
+	std::memcpy(p, whole[1][1].decimals[r], 6);
 	p += 6;
 	*p++ = '\n';
 	Line &w = kept.line;
-	if (!model || (i == 0 && std::signbit(f))) {
+	if (s == 0 || (i == 0 && std::signbit(f))) {
 		w.left = 0;
 		return p;
 	}
-	w.left = i < 0 ? -i - 1 : i < 32 ? 31 - i : INT32_MAX;
+	w.left = i < 0 ? (-1 - i) / s : i < 32 ? (31 - i) / s : INT32_MAX;
 	w.f_last = f_last;
-	w.f_step = i < 0 ? -1 : 1;
-	w.classes = n < 0 ? &whole_down : &whole_up;
+	w.f_step = i < 0 ? -s : s;
+	w.classes = &whole[static_cast<std::size_t>(s)][n >= 0];
 	w.r = r;
 	keep_model(w, start, p);
 	return p;
@@ -887,37 +903,51 @@ std::int64_t exponent_form_left(std::int64_t i)
 //       c* rounded.
 //    4. The lines stop at the top of f's binade, inside which f + k is
 //       exact; beyond it, f + 1 may round.
-[[gnu::noinline]] void model_line(const char *start, int g_len, const char *end, double f)
+[[gnu::noinline]] void model_line(const char *start, int g_len, const char *end, double f, int s)
 {
 	Line &w = kept.line;
 	w.left = 0;
-	if (!(std::fabs(f) < 0x1p28)) // infinities and NaN too
+	const double a = std::fabs(f);
+	if (!(a < 0x1p28)) // infinities and NaN too
 		return;
-	const auto ip = static_cast<std::int32_t>(f);
-	const double fr = f - ip;
+	const auto ip = static_cast<std::int32_t>(a);
+	const double fr = a - ip;
 	if (fr == 0) {
-		const std::int32_t n = (ip - 32) * 5;
-		w.left = exponent_form_left(ip);
+		const std::int32_t i = f < 0 ? -ip : ip;
+		const std::int32_t n = (i - 32) * 5;
+		w.left = exponent_form_left(i) / s;
 		w.f_last = g_len - 1; // the exponent's last digit, which stays
 		w.f_step = 0;
-		w.d = ip > 0 && kept.exponent_form.x == 6 ? static_cast<int>(kept.exponent_form.d)
-							  : 0;
-		w.classes = n < 0 ? &whole_down : &whole_up;
+		w.d = s == 1 && i > 0 && kept.exponent_form.x == 6
+			? static_cast<int>(kept.exponent_form.d)
+			: 0;
+		w.classes = &whole[static_cast<std::size_t>(s)][n >= 0];
 		w.r = static_cast<int>(static_cast<std::uint32_t>(n < 0 ? -n : n) % 9);
-	} else if (f > 32 && f < 999999.5 && (ip < 100000 ? !kept.decimals.carry : fr != 0.5)) {
-		if (fr != kept.classes_of) {
-			kept.classes_of = fr;
+	} else if (ip >= 1 && a < 999999.5 && (ip < 100000 ? !kept.decimals.carry : fr != 0.5)) {
+		const bool up = f > 32;
+		const double phi = up || f < 0 ? fr : 1 - fr;
+		const std::int32_t big_a = up ? ip - 32 : f > 0 ? 31 - ip : ip + 32;
+		if (phi != kept.classes_of || s != kept.classes_step || up != kept.classes_up) {
+			kept.classes_of = phi;
+			kept.classes_step = s;
+			kept.classes_up = up;
 			kept.classes_hold =
-				count_classes(kept.classes, static_cast<u64>(fr * 0x1p47));
+				count_classes(kept.classes, static_cast<u64>(phi * 0x1p52), s, up);
 		}
 		if (!kept.classes_hold)
 			return;
-		const int top = std::ilogb(f) + 1; // 6 <= top <= 20
-		w.left = (std::int64_t{1} << top) - ip - 1;
+		if (f < 0) {
+			w.left = (ip - (ip < 100000 ? 1 : 100000)) / s;
+		} else {
+			const int top = std::ilogb(f) + 1; // 1 <= top <= 20
+			w.left = ((std::int64_t{1} << top) - 1 - ip) / s;
+			if (!up)
+				w.left = std::min<std::int64_t>(w.left, big_a / s);
+		}
 		w.f_last = g_len - (ip < 100000 ? kept.decimals.len : 0) - 1;
-		w.f_step = 1;
+		w.f_step = f < 0 ? -s : s;
 		w.classes = &kept.classes;
-		w.r = 5 * (ip - 32) % 9;
+		w.r = 5 * big_a % 9;
 	} else {
 		return;
 	}
@@ -927,14 +957,14 @@ std::int64_t exponent_form_left(std::int64_t i)
 // A line of f, made afresh; with counting, of a table of step 1, where
 // it becomes the model for the lines after it when the line before was
 // f - 1.
-char *put_line(char *p, double f, bool counting)
+char *put_line(char *p, double f, int s)
 {
 	Line &w = kept.line;
-	const bool after = counting && f == w.next;
-	if (counting)
-		w.next = f + 1;
+	const bool after = s != 0 && f == w.next;
+	if (s != 0)
+		w.next = f + s;
 	if (std::fabs(f) < 1e6 && f == static_cast<double>(static_cast<std::int32_t>(f)))
-		return put_whole_line(p, f, after);
+		return put_whole_line(p, f, after ? s : 0);
 	char *const start = p;
 	const double c = (f - 32.0) * 5.0 / 9.0;
 	p = put_general(p, f);
@@ -943,8 +973,8 @@ char *put_line(char *p, double f, bool counting)
 	p = put_fixed(p, c);
 	*p++ = '\n';
 	if (after)
-		model_line(start, g_len, p, f);
-	else if (counting)
+		model_line(start, g_len, p, f, s);
+	else if (s != 0)
 		w.left = 0;
 	return p;
 }
@@ -1023,12 +1053,12 @@ void put(std::string_view s)
 //     last - f lies just below a whole number and room rounds up to it
 //     (a negative f with last nearer 0, whose low bits last - f cannot
 //     keep), which (1) finds: one correction suffices.
-std::int64_t lines_that_fit(const Line &w, double f, double last)
+std::int64_t lines_that_fit(const Line &w, double f, double last, int s)
 {
-	const double room = last - f;
+	const double room = (last - f) / s;
 	std::int64_t n =
 		room < static_cast<double>(w.left) ? static_cast<std::int64_t>(room) : w.left;
-	if (f + static_cast<double>(n) > last)
+	if (f + static_cast<double>(n * s) > last)
 		--n;
 	return n;
 }
@@ -1039,7 +1069,8 @@ std::int64_t lines_that_fit(const Line &w, double f, double last)
 // exact there (count_lines, fact 2).
 void put_table(double first, double last, double inc, const char *full)
 {
-	const bool counting = inc == 1;
+	// Steps of 1 to 9 are counted.
+	const int s = inc <= 9 ? static_cast<int>(inc) : 0;
 	char *p = out;
 	for (double f = first; last >= f;) {
 		if (p > full) {
@@ -1047,16 +1078,16 @@ void put_table(double first, double last, double inc, const char *full)
 			flush();
 			p = out;
 		}
-		p = put_line(p, f, counting);
-		if (counting) {
+		p = put_line(p, f, s);
+		if (s != 0) {
 			for (Line &w = kept.line; w.left > 0;) {
-				const std::int64_t n = lines_that_fit(w, f, last);
+				const std::int64_t n = lines_that_fit(w, f, last, s);
 				const std::int64_t made = count_lines(p, full, n);
-				f += static_cast<double>(made);
+				f += static_cast<double>(made * s);
 				if (made < n || w.left != 0 || !count_exponent_form(w))
 					break;
 			}
-			kept.line.next = f + 1;
+			kept.line.next = f + inc;
 		}
 		// From 2^53 upward (for a step of 1) or at an infinity the sum stops
 		// changing: that value's line is the table's last.
