@@ -707,29 +707,31 @@ bool borrow_from(char *d)
 	return *d != '0' || is_digit(d[-1]);
 }
 
-// The lines of the values one, two, ... above the model's, at most n of
-// them (n <= w.left), made from its text into p while p <= full; returns
-// their count. From line to line, f's number moves by f_step (or its text
-// stays), J by move[r] and the decimals by class, digits carrying and
-// borrowing; at a line where a length would change, the model ends and
-// that line is made afresh. For the model's value f, a line of f + k is
-// counted only where:
-//  1. f + k <= last: put_table asks for no more than lines_that_fit, which
-//     is exact.
-//  2. f + k is exact, the value that adding 1 k times gives: left keeps it
-//     below 2^28 for a whole f (put_whole_line, exponent_form_left) and
-//     inside f's binade for a fraction (model_line, fact 4).
+// The lines of the values one, two, ... steps s above the model's
+// (1 <= s <= 9), at most n of them (n <= w.left), made from its text into
+// p while p <= full; returns their count. From line to line, f's number
+// moves by f_step = s or -s (or its text stays), J by move[r] and the
+// decimals by class, digits carrying and borrowing (|f_step| <= 9 and
+// |move[r]| <= 6, so each carries or borrows at most once); at a line
+// where a length would change, the model ends and that line is made
+// afresh. For the model's value f, a line of f + k s is counted only where:
+//  1. f + k s <= last: put_table asks for no more than lines_that_fit,
+//     which is exact.
+//  2. f + k s is exact, the value that adding s k times gives: a whole
+//     f + k s is exact below 2^53 and stays below 2^28 (put_whole_line,
+//     exponent_form_left); a fraction moving up stays inside f's binade
+//     and one moving down, toward 0, is always exact (model_line, fact 5).
 //  3. f's and J's texts keep their lengths and signs: carry_into and
 //     borrow_from end the model where a number would gain or lose a digit;
-//     left stops a whole model before f or n reaches 0 (put_whole_line,
-//     fact 4) and an exponent form where its digits change
-//     (exponent_form_left, count_exponent_form); a fraction's f and c stay
-//     positive, and its decimals' count changes only with I's digit count
-//     (model_line, fact 1).
-//  4. c(f + k) keeps its class's margin, so that %f of the computed c is the
-//     class's text: the whole classes' for |f| < 2^28 (put_whole_line,
+//     left stops a whole model before f or f - 32 reaches 0
+//     (put_whole_line, fact 4), an exponent form where its digits change
+//     (exponent_form_left, count_exponent_form), and a fraction before |f|
+//     falls below 1 or through 10^5, or f - 32 changes sign (model_line,
+//     facts 1 and 5).
+//  4. c(f + k s) keeps its class's margin, so that %f of the computed c is
+//     the class's text: the whole classes' for |f| < 2^28 (put_whole_line,
 //     fact 2), a fraction's only where count_classes finds the margin
-//     (model_line, fact 3).
+//     (model_line, fact 4).
 std::int64_t count_lines(char *&p, const char *full, std::int64_t n)
 {
 	Line &w = kept.line;
@@ -822,11 +824,12 @@ void keep_model(Line &w, const char *start, const char *end)
 //     any rounding boundary of %f: printf's text of c is J = q, a point and
 //     the decimals of r / 9 (whole_classes).
 //  3. Each line is at most 31 bytes.
-//  4. When the line before was f - 1, the line becomes the model: f moves
-//     up by one (|f| down by one below 0), or from 10^6 up its exponent
-//     form stays (exponent_form_left); the lines stop before f or n
-//     reaches 0, at -1 and 31, where a sign would go. -0 is no model: the
-//     1 after it has no sign.
+//  4. In a table of step s (1 <= s <= 9), when the line before was f - s,
+//     the line becomes the model: f's number moves up by s (down by s
+//     below 0), or from 10^6 up its exponent form stays
+//     (exponent_form_left); the lines stop before f or n reaches 0, at -1
+//     and 31 or below, where a sign would go. -0 is no model: the values
+//     after it have no sign.
 char *put_whole_line(char *p, double f, int s)
 {
 	const auto i = static_cast<std::int32_t>(f);
@@ -883,26 +886,37 @@ std::int64_t exponent_form_left(std::int64_t i)
 }
 
 // f's line, as put_general and put_fixed wrote it from start (%g of g_len
-// bytes) to end, becomes the model when the line before was f - 1 and f is
-// one of these:
+// bytes) to end, becomes the model of a table of step s (1 <= s <= 9) when
+// the line before was f - s and f is one of these:
 //  - whole with 10^6 <= |f| < 2^28: f's text stays for the lines that
-//    exponent_form_left counts;
-//  - f = I + fr with 32 < f < 999999.5 and fr > 0:
-//    1. %g's text is I's digits and s decimals that depend on fr and s
-//       alone below 10^5, and the digits of I rounded by fr from 10^5 up
-//       (I + 1's for fr > 0.5); either moves by one from line to line, and
-//       s changes only where I's digit count does.
+//    exponent_form_left counts, one in s of them;
+//  - |f| = I + fr with 1 <= |f| < 999999.5 and fr > 0:
+//    1. %g's text is a sign for f < 0, then I's digits and decimals that
+//       depend on fr and their count alone below 10^5, and the digits of I
+//       rounded by fr from 10^5 up (I + 1's for fr > 0.5); either moves by
+//       s from line to line, up for f > 0 and down for f < 0, and the count
+//       of decimals changes only where I's digit count does. Where I goes
+//       below 10^5, the digits of I + 1 give way to decimals with no
+//       digit lost, so a negative f's lines stop before.
 //    2. No model is made where fr = 1/2 from 10^5 up, whose ties round to
-//       even and so alternate between I and I + 1, nor, to keep this
-//       simple, where the decimals carry into I below 10^5, although I + 1's
-//       digits would count by one too.
-//    3. f - 32 is exact, and each of * 5 and / 9 has a relative error of at
-//       most 2^-53, so with c* = (f - 32) 5 / 9 < 5.6 10^5,
-//       |c - c*| < c* 2^-51.9 < 2^-32, under 2^-12 of 10^-6: where every
+//       even and so alternate between I and I + 1 for odd steps, nor, to
+//       keep this simple, where the decimals carry into I below 10^5,
+//       although I + 1's digits would move by s too.
+//    3. |f - 32| = A + phi, with phi = fr and A = I - 32 above 32, phi =
+//       1 - fr and A = 31 - I from 1 to 32, and phi = fr and A = I + 32
+//       for f < 0: exact, since fr's bits lie no lower than 2^-52. A moves
+//       up by s above 32 and down by s below, which whole_classes and
+//       count_classes take as up or not.
+//    4. Each of - 32, * 5 and / 9 has a relative error of at most 2^-53,
+//       so with c* = (f - 32) 5 / 9, |c*| < 5.6 10^5 and
+//       |c - c*| < |c*| 2^-51.4 < 2^-32, under 2^-12 of 10^-6: where every
 //       class keeps its margin of 2^-11 of 10^-6 (count_classes), %f prints
 //       c* rounded.
-//    4. The lines stop at the top of f's binade, inside which f + k is
-//       exact; beyond it, f + 1 may round.
+//    5. For f > 0 the lines stop at the top of f's binade, inside which
+//       f + k s is exact; beyond it, f + s may round. Below 32 that top is
+//       at most 32, so f - 32 stays negative. For f < 0, |f| falls, and a
+//       multiple of f's ulp below |f| is a double: f + k s is exact; the
+//       lines stop while I >= 1 (I >= 10^5 where I starts there, fact 1).
 [[gnu::noinline]] void model_line(const char *start, int g_len, const char *end, double f, int s)
 {
 	Line &w = kept.line;
@@ -941,8 +955,6 @@ std::int64_t exponent_form_left(std::int64_t i)
 		} else {
 			const int top = std::ilogb(f) + 1; // 1 <= top <= 20
 			w.left = ((std::int64_t{1} << top) - 1 - ip) / s;
-			if (!up)
-				w.left = std::min<std::int64_t>(w.left, big_a / s);
 		}
 		w.f_last = g_len - (ip < 100000 ? kept.decimals.len : 0) - 1;
 		w.f_step = f < 0 ? -s : s;
@@ -954,9 +966,9 @@ std::int64_t exponent_form_left(std::int64_t i)
 	keep_model(w, start, end);
 }
 
-// A line of f, made afresh; with counting, of a table of step 1, where
-// it becomes the model for the lines after it when the line before was
-// f - 1.
+// A line of f, made afresh; with s != 0, of a table of step s (1 <= s <=
+// 9), where it becomes the model for the lines after it when the line
+// before was f - s.
 char *put_line(char *p, double f, int s)
 {
 	Line &w = kept.line;
@@ -1041,17 +1053,19 @@ void put(std::string_view s)
 	used += s.size();
 }
 
-// The count of the lines f + 1, ..., f + n that a model of w.left lines
-// may still make with f + n <= last, exactly (requires f <= last):
-//  1. f + k is exact for 0 <= k <= w.left (count_lines, fact 2), so
-//     f + n > last tells exactly whether n > last - f.
-//  2. room = last - f is rounded, but rounding is monotone and every
-//     whole number up to 2^53 is a double: for last - f < 2^53, room lies
-//     between floor(last - f) and ceil(last - f); from 2^53 up, room is
-//     at least w.left (< 2^31).
+// The count of the lines f + s, ..., f + n s of a table of step s
+// (1 <= s <= 9) that a model of w.left lines may still make with
+// f + n s <= last, exactly (requires f <= last):
+//  1. f + k s is exact for 0 <= k <= w.left (count_lines, fact 2), so
+//     f + n s > last tells exactly whether n > (last - f) / s.
+//  2. room = (last - f) / s is rounded twice, but rounding is monotone and
+//     every whole number up to 2^53 is a double: with N = floor((last - f)
+//     / s) and last - f < 2^53, last - f lies in [N s, (N + 1) s], so its
+//     rounding does too, and room in [N, N + 1]. From 2^53 up, room is at
+//     least w.left (< 2^31).
 //  3. So min(floor(room), w.left) is the count, or one more where
-//     last - f lies just below a whole number and room rounds up to it
-//     (a negative f with last nearer 0, whose low bits last - f cannot
+//     (last - f) / s lies just below a whole number and room rounds up to
+//     it (a negative f with last nearer 0, whose low bits last - f cannot
 //     keep), which (1) finds: one correction suffices.
 std::int64_t lines_that_fit(const Line &w, double f, double last, int s)
 {
@@ -1064,9 +1078,9 @@ std::int64_t lines_that_fit(const Line &w, double f, double last, int s)
 }
 
 // The lines from first up to last by inc into the buffer, written out
-// whenever it holds more than full. In a table of step 1, each line made
-// afresh is followed by those that can be counted from it; f + made is
-// exact there (count_lines, fact 2).
+// whenever it holds more than full. In a table of step 1 to 9, each line
+// made afresh is followed by those that can be counted from it;
+// f + made inc is exact there (count_lines, fact 2).
 void put_table(double first, double last, double inc, const char *full)
 {
 	// Steps of 1 to 9 are counted.

@@ -47,7 +47,7 @@ std::string_view ours(Text t, double v, char *buf)
 	switch (t) {
 	case Text::general: end = put_general(buf, v); break;
 	case Text::fixed: end = put_fixed(buf, v); break;
-	case Text::line: end = put_line(buf, v, true); break;
+	case Text::line: end = put_line(buf, v, 1); break;
 	}
 	return {buf, static_cast<std::size_t>(end - buf)};
 }
@@ -522,48 +522,66 @@ std::string written(double first, double last, int step, std::size_t full_at)
 // buffer was written out.
 TEST(Counting, TableEnds)
 {
+	// A table from first, whose k-th value by step is the one LAST is put
+	// around.
 	struct End {
 		const char *kind;
 		double first;
-		double reached;
+		int k;
 		int step;
 	};
 	const double two28 = 0x1p28;
 	const std::vector<End> ends = {
-		{"whole, up", 100, 150, 1},
-		{"whole, up", 40, 1000, 1},
-		{"whole, up", 999000, 999999, 1},
-		{"whole, down", -5, -1, 1},
-		{"whole, down", -1000, -1, 1},
-		{"whole, down", -1500, -10, 1},
-		{"whole, down", -30, -3, 1},
-		{"whole, down", -40, 31, 1},
+		{"whole, up", 100, 50, 1},
+		{"whole, up", 40, 960, 1},
+		{"whole, up", 999000, 999, 1},
+		{"whole, up", 100, 50, 4},
+		{"whole, up", 40, 100, 9},
+		{"whole, down", -5, 4, 1},
+		{"whole, down", -1000, 999, 1},
+		{"whole, down", -1500, 1490, 1},
+		{"whole, down", -30, 27, 1},
+		{"whole, down", -40, 71, 1},
 		{"whole, down", 0, 20, 1},
-		{"exponent form", 1000005, 1000900, 1},
-		{"exponent form", 1000005, 1000015, 1},
-		{"exponent form", -1201500, -1200000, 1},
-		{"exponent form", -1001000, -1000000, 1},
-		{"exponent form", two28 - 1000, two28 - 1, 1},
-		{"exponent form", 10000003, 10001000, 1},
-		{"fraction", 32.1, 532.1, 1},
-		{"fraction", 32.5, 63.5, 1},
-		{"fraction", 99000.25, 100500.25, 1},
-		{"fraction", 0x1p19 - 500 + 0.3, 0x1p19 + 300.3, 1},
-		{"fraction", 999000.75, 999998.75, 1},
-		{"afresh", -100.5, -10.5, 1},
-		{"afresh", 40.0999999, 1040.0999999, 1},
-		{"afresh", two28 + 3, two28 + 1000, 1},
-		{"afresh", -30, -3, 3},
-		{"afresh", -1000, -1, 7},
-		{"afresh", 0.25, 999.25, 1},
+		{"whole, down", -5, 2, 2},
+		{"whole, down", -1000, 111, 9},
+		{"whole, down", -30, 9, 3},
+		{"exponent form", 1000005, 895, 1},
+		{"exponent form", 1000005, 10, 1},
+		{"exponent form", -1201500, 1500, 1},
+		{"exponent form", -1001000, 1000, 1},
+		{"exponent form", two28 - 1000, 999, 1},
+		{"exponent form", 10000003, 997, 1},
+		{"exponent form", 1000005, 99, 9},
+		{"exponent form", -1201500, 300, 5},
+		{"fraction", 32.1, 500, 1},
+		{"fraction", 32.5, 31, 1},
+		{"fraction", 99000.25, 1500, 1},
+		{"fraction", 0x1p19 - 500 + 0.3, 800, 1},
+		{"fraction", 999000.75, 998, 1},
+		{"fraction", 32.1, 100, 7},
+		{"negative fraction", -100.5, 90, 1},
+		{"negative fraction", -1000.3, 300, 3},
+		{"negative fraction", -100001.75, 5, 1},
+		{"negative fraction", -5.25, 2, 2},
+		{"fraction below 32", 1.5, 30, 1},
+		{"fraction below 32", 0.75, 10, 3},
+		{"fraction below 32", 5.1, 26, 1},
+		{"afresh", 40.0999999, 1000, 1},
+		{"afresh", two28 + 3, 997, 1},
+		{"afresh", -1000, 77, 13},
+		{"afresh", -100.5, 9, 11},
 	};
 	std::vector<double> below = {0x1p-30, 0x1p-20, 1e-9, 0.25, 0.5, 0.999};
 	Tables table;
 	std::map<std::string, int> cases;
 	for (const End &e : ends) {
-		std::vector<double> lasts = {e.reached};
-		double up = e.reached;
-		double down = e.reached;
+		double reached = e.first;
+		for (int i = 0; i < e.k; ++i)
+			reached += e.step;
+		std::vector<double> lasts = {reached};
+		double up = reached;
+		double down = reached;
 		for (int i = 0; i < 3; ++i) {
 			up = std::nextafter(up, INFINITY);
 			down = std::nextafter(down, -INFINITY);
@@ -571,7 +589,7 @@ TEST(Counting, TableEnds)
 			lasts.push_back(down);
 		}
 		for (const double b : below)
-			lasts.push_back(e.reached - b);
+			lasts.push_back(reached - b);
 		for (const double last : lasts) {
 			table(e.first, last, e.step);
 			std::string want;
@@ -590,6 +608,47 @@ TEST(Counting, TableEnds)
 	}
 	for (const auto &[kind, n] : cases)
 		std::printf("[ ends     ] %s: %d\n", kind.c_str(), n);
+}
+
+// Tables of every step from 1 to 9 from nine starts in a row, so that each
+// class r begins a model: in every region of the line model (negative
+// values, 0 to 32, where f - 32 is negative and falls, above 32), across
+// 0 and 32, each 10^k, 10^5 and 10^6, where %g's text changes, each
+// binade's top and 2^28; for whole values and for fractions with ties,
+// 1/2 (which odd steps move from one tie to another), decimals that carry,
+// classes too near a rounding boundary, and random ones.
+TEST(Counting, EveryStepAndClass)
+{
+	Tables table;
+	std::mt19937_64 rng(20261221);
+	std::vector<double> fractions = {0,	    0.5,       0.25,	 0.75,	   0.1,
+					 1.0 / 3,   0.9999999, 0.0999999, 0x1p-40, 1 - 0x1p-40};
+	for (int i = 0; i < 3; ++i)
+		fractions.push_back(static_cast<double>(rng() >> 11) * 0x1p-53);
+	std::vector<double> starts = {-100040, -10040, -1040, -140, -60, -20, 0,
+				      20,      28,     90,    990,  9990, 99990, 999000};
+	for (int k = 1; k <= 19; k += 3)
+		starts.push_back(std::ldexp(1.0, k) - 100);
+	for (const double at : {0x1p28, -0x1p28})
+		starts.push_back(at - 900);
+	for (int s = 1; s <= 9; ++s)
+		for (const double fr : fractions)
+			for (const double start : starts)
+				for (int r = 0; r < 9; ++r)
+					if (static_cast<unsigned>(rng() % stride) == 0)
+						table(start + r + fr, start + r + fr + 200 * s, s);
+	// Below 2^k, fr = 1/2 + 2^(k-53) has its last bit where f + s above
+	// 2^k has none: it rounds to even, to 1/2, a tie that %g rounds down.
+	for (int s = 1; s <= 9; ++s)
+		for (int k = 17; k <= 19; ++k)
+			for (int r = 0; r < 9; ++r) {
+				const double start = std::ldexp(1.0, k) - 100 * s + r;
+				table(start + 0.5 + std::ldexp(1.0, k - 53), start + 200 * s, s);
+			}
+	// One fraction by each step in turn, with the classes that the table
+	// before left, inside one binade and one decade.
+	for (int s = 1; s <= 9; ++s)
+		table(1030.3, 1030.3 + 100 * s, s);
 }
 
 // Tables of step 1 across 10, 100, ..., 10^5, where the count of %g's
