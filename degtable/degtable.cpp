@@ -301,9 +301,12 @@ struct Line {
 	int f_step = 0;
 	int c_last = 0;
 	// With f_step = 0: f's digits for an exponent form of x = 6 counting up,
-	// or 0. Other models leave it as it was; count_exponent_form reads it
-	// only when f_step = 0.
+	// or 0, and the lines that later runs of digits may still make, and
+	// whether f is whole. Other models leave them as they were;
+	// count_exponent_form reads them only when f_step = 0.
 	int d = 0;
+	std::int64_t later = 0;
+	bool whole = false;
 	char text[33] = {};
 };
 
@@ -783,13 +786,15 @@ std::int64_t count_lines(char *&p, const char *full, std::int64_t n)
 	return made;
 }
 
-// When the lines of an exponent form of x = 6 counting up have run out,
-// the model takes the next digits d, whose whole values are 10 d - 5 to
-// 10 d + 5, each end only for an even d; false where d would be 10^6, at
-// which x goes up, and for other models.
+// When the lines of an exponent form of x = 6 counting up by one have run
+// out, the model takes the next digits d, whose values are 10 d - 5 to
+// 10 d + 5: for a whole f, each end only for an even d, and for a fraction
+// the ten whose integer parts are 10 d - 5 to 10 d + 4, no more than
+// later allows. False where d would be 10^6, at which x goes up, where
+// later has run out, and for other models.
 [[gnu::noinline]] bool count_exponent_form(Line &w)
 {
-	if (w.f_step != 0 || w.d == 0 || w.d == 999999)
+	if (w.f_step != 0 || w.d == 0 || w.d == 999999 || w.later == 0)
 		return false;
 	++w.d;
 	char g[16];
@@ -801,7 +806,8 @@ std::int64_t count_lines(char *&p, const char *full, std::int64_t n)
 	w.len += g_len - was;
 	w.c_last += g_len - was;
 	w.f_last = g_len - 1;
-	w.left = (w.d & 1) != 0 ? 9 : 11;
+	w.left = std::min<std::int64_t>(!w.whole ? 10 : (w.d & 1) != 0 ? 9 : 11, w.later);
+	w.later -= w.left;
 	return true;
 }
 
@@ -890,14 +896,20 @@ std::int64_t exponent_form_left(std::int64_t i)
 // the line before was f - s and f is one of these:
 //  - whole with 10^6 <= |f| < 2^28: f's text stays for the lines that
 //    exponent_form_left counts, one in s of them;
-//  - |f| = I + fr with 1 <= |f| < 999999.5 and fr > 0:
+//  - |f| = I + fr with fr > 0 and 1 <= |f| < 999999.5, or f from
+//    999999.5 to 2^21:
 //    1. %g's text is a sign for f < 0, then I's digits and decimals that
 //       depend on fr and their count alone below 10^5, and the digits of I
 //       rounded by fr from 10^5 up (I + 1's for fr > 0.5); either moves by
 //       s from line to line, up for f > 0 and down for f < 0, and the count
 //       of decimals changes only where I's digit count does. Where I goes
 //       below 10^5, the digits of I + 1 give way to decimals with no
-//       digit lost, so a negative f's lines stop before.
+//       digit lost, so a negative f's lines stop before. From 999999.5
+//       up, %g's exponent form of x = 6 stays for the integer parts
+//       10 d - 5 to 10 d + 4 of its digits d: f's text stays (f_step = 0)
+//       for the run, and by steps of one count_exponent_form takes the
+//       next runs, ten values each, for the lines of the binade left
+//       after it (later).
 //    2. No model is made where fr = 1/2 from 10^5 up, whose ties round to
 //       even and so alternate between I and I + 1 for odd steps, nor, to
 //       keep this simple, where the decimals carry into I below 10^5,
@@ -908,10 +920,10 @@ std::int64_t exponent_form_left(std::int64_t i)
 //       up by s above 32 and down by s below, which whole_classes and
 //       count_classes take as up or not.
 //    4. Each of - 32, * 5 and / 9 has a relative error of at most 2^-53,
-//       so with c* = (f - 32) 5 / 9, |c*| < 5.6 10^5 and
-//       |c - c*| < |c*| 2^-51.4 < 2^-32, under 2^-12 of 10^-6: where every
-//       class keeps its margin of 2^-11 of 10^-6 (count_classes), %f prints
-//       c* rounded.
+//       so with c* = (f - 32) 5 / 9, |c*| < 5 2^21 / 9 < 1.17 10^6 and
+//       |c - c*| < |c*| 2^-51.4 < 2^-31.2, under 2^-11.3 of 10^-6: where
+//       every class keeps its margin of 2^-11 of 10^-6 (count_classes), %f
+//       prints c* rounded.
 //    5. For f > 0 the lines stop at the top of f's binade, inside which
 //       f + k s is exact; beyond it, f + s may round. Below 32 that top is
 //       at most 32, so f - 32 stays negative. For f < 0, |f| falls, and a
@@ -935,9 +947,13 @@ std::int64_t exponent_form_left(std::int64_t i)
 		w.d = s == 1 && i > 0 && kept.exponent_form.x == 6
 			? static_cast<int>(kept.exponent_form.d)
 			: 0;
+		w.later = INT64_MAX;
+		w.whole = true;
 		w.classes = &whole[static_cast<std::size_t>(s)][n >= 0];
 		w.r = static_cast<int>(static_cast<std::uint32_t>(n < 0 ? -n : n) % 9);
-	} else if (ip >= 1 && a < 999999.5 && (ip < 100000 ? !kept.decimals.carry : fr != 0.5)) {
+	} else if (ip >= 1 &&
+		   (a < 999999.5 ? ip < 100000 ? !kept.decimals.carry : fr != 0.5
+				 : f > 0 && a < 0x1p21)) {
 		const bool up = f > 32;
 		const double phi = up || f < 0 ? fr : 1 - fr;
 		const std::int32_t big_a = up ? ip - 32 : f > 0 ? 31 - ip : ip + 32;
@@ -953,11 +969,20 @@ std::int64_t exponent_form_left(std::int64_t i)
 		if (f < 0) {
 			w.left = (ip - (ip < 100000 ? 1 : 100000)) / s;
 		} else {
-			const int top = std::ilogb(f) + 1; // 1 <= top <= 20
+			const int top = std::ilogb(f) + 1; // 1 <= top <= 21
 			w.left = ((std::int64_t{1} << top) - 1 - ip) / s;
 		}
 		w.f_last = g_len - (ip < 100000 ? kept.decimals.len : 0) - 1;
 		w.f_step = f < 0 ? -s : s;
+		if (a >= 999999.5) {
+			const auto d = static_cast<std::int64_t>(kept.exponent_form.d);
+			const std::int64_t run = (10 * d + 4 - ip) / s;
+			w.later = s == 1 && w.left > run ? w.left - run : 0;
+			w.left = std::min(w.left, run);
+			w.f_step = 0;
+			w.d = static_cast<int>(d);
+			w.whole = false;
+		}
 		w.classes = &kept.classes;
 		w.r = 5 * big_a % 9;
 	} else {

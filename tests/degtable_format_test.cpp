@@ -560,6 +560,10 @@ TEST(Counting, TableEnds)
 		{"fraction", 0x1p19 - 500 + 0.3, 800, 1},
 		{"fraction", 999000.75, 998, 1},
 		{"fraction", 32.1, 100, 7},
+		{"fraction, exponent form", 1000000.3, 900, 1},
+		{"fraction, exponent form", 1000005.75, 95, 3},
+		{"fraction, exponent form", 0x1p21 - 1000.25, 999, 1},
+		{"fraction, exponent form", 999990.7, 60, 1},
 		{"negative fraction", -100.5, 90, 1},
 		{"negative fraction", -1000.3, 300, 3},
 		{"negative fraction", -100001.75, 5, 1},
@@ -629,8 +633,9 @@ TEST(Counting, EveryStepAndClass)
 				      20,      28,     90,    990,  9990, 99990, 999000};
 	for (int k = 1; k <= 19; k += 3)
 		starts.push_back(std::ldexp(1.0, k) - 100);
-	for (const double at : {0x1p28, -0x1p28})
+	for (const double at : {0x1p28, -0x1p28, 0x1p20, 0x1p21, -1e6})
 		starts.push_back(at - 900);
+	starts.push_back(1e6 + 3);
 	for (int s = 1; s <= 9; ++s)
 		for (const double fr : fractions)
 			for (const double start : starts)
