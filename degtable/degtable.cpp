@@ -921,7 +921,7 @@ std::int64_t exponent_form_left(std::int64_t i)
 //       count_classes take as up or not.
 //    4. Each of - 32, * 5 and / 9 has a relative error of at most 2^-53,
 //       so with c* = (f - 32) 5 / 9, |c*| < 5 2^21 / 9 < 1.17 10^6 and
-//       |c - c*| < |c*| 2^-51.4 < 2^-31.2, under 2^-11.3 of 10^-6: where
+//       |c - c*| < |c*| 2^-51.4 < 2^-31.25, under 2^-11.3 of 10^-6: where
 //       every class keeps its margin of 2^-11 of 10^-6 (count_classes), %f
 //       prints c* rounded.
 //    5. For f > 0 the lines stop at the top of f's binade, inside which
