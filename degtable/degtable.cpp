@@ -235,7 +235,7 @@ struct Counter {
 };
 
 // The digits d and exponent x of the last exponent form that %g wrote for
-// a magnitude of 10^6 or more, and, once a second value in a row has given
+// a magnitude that it rounds to 10^6 or more, and, once a second value in a row has given
 // it (a table that repeats it, and not one whose every line moves on), its
 // text and the open interval (lo, hi) of magnitudes that all give it. With
 // pw = 10^(x-5):
@@ -244,7 +244,8 @@ struct Counter {
 //     out;
 //  2. for d = 10^5 the interval starts at (10^6 - 1/2) pw / 10 instead,
 //     from where the digits at exponent x - 1 carry into it;
-//  3. 2 lo and 2 hi are whole numbers; where one is not exact as a double,
+//  3. 2 lo and 2 hi are whole numbers, exact as doubles for x <= 17 (their
+//     odd parts are below 2^49); above that, where 2 hi would pass 2^63,
 //     the interval is left empty (lo = hi = 0).
 struct ExponentForm {
 	double lo = 0;
@@ -257,9 +258,11 @@ struct ExponentForm {
 
 // The decimals that %g last wrote for a value of 1 to 10^5: whether they
 // carried into the units, and the text of the point and the decimals. They
-// depend only on the value's fraction and their count s = 5 - x, which is
-// the same for every integer part of one decade, [from, from + span); a
-// binade such as [64, 128) may hold two.
+// depend only on the value's fraction and their count s = 5 - x, with x
+// the integer part's exponent (where the decimals carry, %g's x is one
+// more, but then neither has decimals), which is the same for every
+// integer part of one decade, [from, from + span); a binade such as
+// [64, 128) may hold two.
 struct Decimals {
 	double fraction = -1;
 	u64 from = 0; // the integer parts with s decimals: [from, from + span)
@@ -720,10 +723,12 @@ bool borrow_from(char *d)
 // afresh. For the model's value f, a line of f + k s is counted only where:
 //  1. f + k s <= last: put_table asks for no more than lines_that_fit,
 //     which is exact.
-//  2. f + k s is exact, the value that adding s k times gives: a whole
-//     f + k s is exact below 2^53 and stays below 2^28 (put_whole_line,
-//     exponent_form_left); a fraction moving up stays inside f's binade
-//     and one moving down, toward 0, is always exact (model_line, fact 5).
+//  2. f + k s is exact, the value that adding s k times gives: every whole
+//     value below 2^53 is, and a whole model keeps |f + k s| below 10^6 by
+//     f's digit count (put_whole_line, whose left is unbounded from 32 up)
+//     or below 2^28 by exponent_form_left's cap, for fact 4; a fraction
+//     moving up stays inside f's binade, and one moving down, toward 0, is
+//     always exact (model_line, fact 5).
 //  3. f's and J's texts keep their lengths and signs: carry_into and
 //     borrow_from end the model where a number would gain or lose a digit;
 //     left stops a whole model before f or f - 32 reaches 0
@@ -1090,8 +1095,9 @@ void put(std::string_view s)
 //     least w.left (< 2^31).
 //  3. So min(floor(room), w.left) is the count, or one more where
 //     (last - f) / s lies just below a whole number and room rounds up to
-//     it (a negative f with last nearer 0, whose low bits last - f cannot
-//     keep), which (1) finds: one correction suffices.
+//     it, which (1) finds: one correction suffices. It is needed where
+//     last - f cannot keep its low bits (a negative f with last nearer 0),
+//     or where the division rounds up to a whole number.
 std::int64_t lines_that_fit(const Line &w, double f, double last, int s)
 {
 	const double room = (last - f) / s;
@@ -1128,8 +1134,10 @@ void put_table(double first, double last, double inc, const char *full)
 			}
 			kept.line.next = f + inc;
 		}
-		// From 2^53 upward (for a step of 1) or at an infinity the sum stops
-		// changing: that value's line is the table's last.
+		// For a step of 1 the sum stops changing from 2^53 up, at most one
+		// step later (in [2^53, 2^54) f + 1 is a tie, which takes an odd
+		// significand up by 2), and at an infinity: the line of that value
+		// is the table's last.
 		const double next = f + inc;
 		if (next == f)
 			break;

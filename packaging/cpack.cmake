@@ -18,10 +18,13 @@ if(CPACK_SOURCE_PACKAGE_FILE_NAME AND CPACK_PACKAGE_FILE_NAME STREQUAL CPACK_SOU
 	endif()
 	set(CPACK_IGNORE_FILES ${CPACK_SOURCE_IGNORE_FILES})
 elseif(CPACK_GENERATOR STREQUAL "DEB")
-	# The .deb alone carries the lintian override, and its control file
-	# names the static libraries in the binaries (packaging/deb-fields.cmake).
+	# The .deb alone carries the lintian overrides, and the control file of
+	# a static build names the static libraries in the binaries
+	# (packaging/deb-fields.cmake).
 	set(CPACK_COMPONENTS_ALL degpad lintian)
-	set(CPACK_POST_BUILD_SCRIPTS ${CPACK_DEGPAD_SOURCE_DIR}/packaging/deb-fields.cmake)
+	if(CPACK_DEGPAD_STATIC)
+		set(CPACK_POST_BUILD_SCRIPTS ${CPACK_DEGPAD_SOURCE_DIR}/packaging/deb-fields.cmake)
+	endif()
 else()
 	# The tarball unpacks into a folder of its own name.
 	set(CPACK_COMPONENTS_ALL degpad)

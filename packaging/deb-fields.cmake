@@ -1,22 +1,57 @@
-# Run by cpack after it has made the .deb: adds to its control file the
-# field that CPack cannot write, Static-Built-Using, naming the source
-# packages whose static libraries the binaries contain (the C library, and
-# GCC's libstdc++ and libgcc), at the versions installed here. dpkg-deb
-# repacks it with the time stamps of SOURCE_DATE_EPOCH, so the package
-# stays reproducible.
+# Run by cpack after it has made the .deb of a static build: adds to its
+# control file the field that CPack cannot write, Static-Built-Using, naming
+# the source packages whose static libraries the binaries contain, at the
+# versions installed here. The libraries are those that the compiler of the
+# build links (CPACK_DEGPAD_CXX_COMPILER, asked with -print-file-name), and
+# dpkg says which package holds each, so any GCC version or clang serves.
+# dpkg-deb repacks the .deb with the time stamps of SOURCE_DATE_EPOCH, so
+# the package stays reproducible.
 find_program(DPKG_DEB dpkg-deb)
 find_program(DPKG_QUERY dpkg-query)
 if(NOT DPKG_DEB OR NOT DPKG_QUERY)
 	message(WARNING "no dpkg-deb: the .deb does not name its static libraries")
 	return()
 endif()
-set(sources "")
-foreach(pkg libc6-dev libstdc++-12-dev libgcc-12-dev)
-	execute_process(COMMAND ${DPKG_QUERY} -W "-f=\${source:Package} (= \${source:Version})" ${pkg}
-		OUTPUT_VARIABLE source RESULT_VARIABLE rc ERROR_QUIET)
-	if(NOT rc EQUAL 0)
-		message(FATAL_ERROR "${pkg} is not installed: cannot name the static libraries")
+
+# The package that holds path, tried as the compiler gave it (less any
+# "..") and as the file really is, with and without /usr: dpkg knows each
+# file by the path its package gave, which a merged /usr may not show.
+function(owner path out)
+	get_filename_component(given "${path}" ABSOLUTE)
+	file(REAL_PATH "${path}" real)
+	set(tries "${given}" "${real}")
+	if(real MATCHES "^/usr(/.*)$")
+		list(APPEND tries "${CMAKE_MATCH_1}")
 	endif()
+	foreach(try IN LISTS tries)
+		execute_process(COMMAND ${DPKG_QUERY} -S "${try}"
+			OUTPUT_VARIABLE found RESULT_VARIABLE rc ERROR_QUIET)
+		if(NOT rc EQUAL 0)
+			continue()
+		endif()
+		# Lines "package[:arch][, package...]: path", and of a diversion.
+		string(REPLACE "\n" ";" lines "${found}")
+		foreach(line IN LISTS lines)
+			if(NOT line MATCHES "^diversion " AND line MATCHES "^([^ :,]+(:[^ :,]+)?)[,:]")
+				set(${out} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+				return()
+			endif()
+		endforeach()
+	endforeach()
+	message(FATAL_ERROR "no installed package holds ${path}: cannot name the static libraries")
+endfunction()
+
+set(sources "")
+foreach(lib libc.a libm.a libstdc++.a libgcc.a libgcc_eh.a)
+	execute_process(COMMAND ${CPACK_DEGPAD_CXX_COMPILER} -print-file-name=${lib}
+		OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+	# A library that the compiler cannot find comes back as its bare name.
+	if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")
+		message(FATAL_ERROR "${CPACK_DEGPAD_CXX_COMPILER} finds no ${lib}: cannot name the static libraries")
+	endif()
+	owner("${path}" pkg)
+	execute_process(COMMAND ${DPKG_QUERY} -W "-f=\${source:Package} (= \${source:Version})" ${pkg}
+		OUTPUT_VARIABLE source COMMAND_ERROR_IS_FATAL ANY)
 	list(APPEND sources "${source}")
 endforeach()
 list(REMOVE_DUPLICATES sources)

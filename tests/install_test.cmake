@@ -5,7 +5,7 @@
 #   cmake -DBUILD=DIR -DPREFIX=DIR -P install_test.cmake
 # Installing the component by name keeps the build's install_manifest.txt,
 # which a user's own install wrote, as it was.
-file(REMOVE_RECURSE ${PREFIX} ${BUILD}/install_created_dirs_degpad.txt)
+file(REMOVE_RECURSE ${PREFIX} ${BUILD}/install_record_degpad.txt)
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX} --strip
 	--component degpad OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 
