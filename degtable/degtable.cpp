@@ -650,8 +650,8 @@ constexpr Classes whole_classes(int s, bool up)
 	return t;
 }
 
-// whole[s][up] for 1 <= s <= 9.
-constexpr auto whole = [] {
+// whole_steps[s][up] for 1 <= s <= 9.
+constexpr auto whole_steps = [] {
 	std::array<std::array<Classes, 2>, 10> t{};
 	for (int s = 1; s <= 9; ++s)
 		for (const bool up : {false, true})
@@ -857,7 +857,7 @@ char *put_whole_line(char *p, double f, int s)
 	const auto r = static_cast<int>(u % 9);
 	p = put_count(p, kept.c_digits, u / 9);
 	*p++ = '.';
-	std::memcpy(p, whole[1][1].decimals[r], 6);
+	std::memcpy(p, whole_steps[1][1].decimals[r], 6);
 	p += 6;
 	*p++ = '\n';
 	Line &w = kept.line;
@@ -868,7 +868,7 @@ char *put_whole_line(char *p, double f, int s)
 	w.left = i < 0 ? (-1 - i) / s : i < 32 ? (31 - i) / s : INT32_MAX;
 	w.f_last = f_last;
 	w.f_step = i < 0 ? -s : s;
-	w.classes = &whole[static_cast<std::size_t>(s)][n >= 0];
+	w.classes = &whole_steps[static_cast<std::size_t>(s)][n >= 0];
 	w.r = r;
 	keep_model(w, start, p);
 	return p;
@@ -954,7 +954,7 @@ std::int64_t exponent_form_left(std::int64_t i)
 			: 0;
 		w.later = INT64_MAX;
 		w.whole = true;
-		w.classes = &whole[static_cast<std::size_t>(s)][n >= 0];
+		w.classes = &whole_steps[static_cast<std::size_t>(s)][n >= 0];
 		w.r = static_cast<int>(static_cast<std::uint32_t>(n < 0 ? -n : n) % 9);
 	} else if (ip >= 1 &&
 		   (a < 999999.5 ? ip < 100000 ? !kept.decimals.carry : fr != 0.5
