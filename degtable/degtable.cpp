@@ -806,10 +806,12 @@ std::int64_t count_lines(char *&p, const char *full, std::int64_t n)
 	const auto g_len = static_cast<int>(put_exponent_form(g, static_cast<u64>(w.d), 6) - g);
 	char *const line = w.text + 1;
 	const int was = w.f_last + 1;
-	std::memmove(line + g_len, line + was, static_cast<std::size_t>(w.len - was));
+	if (g_len != was) { // the digits' trailing zeros changed
+		std::memmove(line + g_len, line + was, static_cast<std::size_t>(w.len - was));
+		w.len += g_len - was;
+		w.c_last += g_len - was;
+	}
 	std::memcpy(line, g, static_cast<std::size_t>(g_len));
-	w.len += g_len - was;
-	w.c_last += g_len - was;
 	w.f_last = g_len - 1;
 	w.left = std::min<std::int64_t>(!w.whole ? 10 : (w.d & 1) != 0 ? 9 : 11, w.later);
 	w.later -= w.left;
@@ -1093,16 +1095,18 @@ void put(std::string_view s)
 //     / s) and last - f < 2^53, last - f lies in [N s, (N + 1) s], so its
 //     rounding does too, and room in [N, N + 1]. From 2^53 up, room is at
 //     least w.left (< 2^31).
-//  3. So min(floor(room), w.left) is the count, or one more where
+//  3. So where f + w.left s <= last, all w.left lines fit; elsewhere
+//     room <= w.left, and floor(room) is the count, or one more where
 //     (last - f) / s lies just below a whole number and room rounds up to
 //     it, which (1) finds: one correction suffices. It is needed where
 //     last - f cannot keep its low bits (a negative f with last nearer 0),
 //     or where the division rounds up to a whole number.
 std::int64_t lines_that_fit(const Line &w, double f, double last, int s)
 {
-	const double room = (last - f) / s;
-	std::int64_t n =
-		room < static_cast<double>(w.left) ? static_cast<std::int64_t>(room) : w.left;
+	if (f + static_cast<double>(w.left * s) <= last)
+		return w.left;
+	const double room = (last - f) / s; // <= w.left, by (1) and (2)
+	auto n = static_cast<std::int64_t>(room);
 	if (f + static_cast<double>(n * s) > last)
 		--n;
 	return n;
