@@ -328,6 +328,11 @@ struct Kept {
 	int classes_step = 0;
 	bool classes_up = false;
 	bool classes_hold = false;
+	// Those of whole values whose |c| lies in [2^binade_e, 2^(binade_e+1)).
+	Classes binade;
+	int binade_e = 0;
+	int binade_step = 0;
+	bool binade_up = false;
 };
 
 Kept kept;
@@ -684,6 +689,31 @@ constexpr auto whole_steps = [] {
 	return hold;
 }
 
+// The classes of a whole f with |c| in [2^e, 2^(e+1)) (27 <= e <= 49), for
+// steps of s with A going up or down:
+//  1. |n| = 5 |f - 32| = 9 q + r is exact, and c, the double nearest n / 9,
+//     is q + rho_r with n's sign, where rho_r = m_r 2^-k is the multiple of
+//     c's ulp 2^-k (k = 52 - e, 3 <= k <= 25) nearest r / 9, with
+//     m_r = floor((2 r 2^k + 9) / 18): q is a multiple of the ulp, q + rho_r
+//     stays in the binade while 2^e <= q < 2^(e+1), and r / 9 is never
+//     halfway between two multiples (2^(k+1) r is even, 9 (2 j + 1) odd).
+//  2. rho_r <= 8/9 + 2^-4 < 1 - 10^-6 / 2: %f's text is J = q, a point and
+//     rho_r's six decimals, rounded half to even exactly as m_r 10^6 / 2^k,
+//     below 2^45; none carries.
+[[gnu::noinline]] void binade_classes(Classes &t, int e, int s, bool up)
+{
+	const int k = 52 - e;
+	for (int r = 0; r < 9; ++r) {
+		const u64 m = ((u64{2} * static_cast<unsigned>(r) << k) + 9) / 18;
+		const u64 scaled = m * 1000000;
+		u64 v = scaled >> k;
+		v += round_up(scaled & ((u64{1} << k) - 1), k, v);
+		put6(t.decimals[r], static_cast<std::uint32_t>(v));
+	}
+	const int none[9] = {};
+	step_classes(t, none, s, up);
+}
+
 bool is_digit(char c)
 {
 	return static_cast<unsigned char>(c - '0') <= 9;
@@ -726,7 +756,8 @@ bool borrow_from(char *d)
 //  2. f + k s is exact, the value that adding s k times gives: every whole
 //     value below 2^53 is, and a whole model keeps |f + k s| below 10^6 by
 //     f's digit count (put_whole_line, whose left is unbounded from 32 up)
-//     or below 2^28 by exponent_form_left's cap, for fact 4; a fraction
+//     or below 2^28 or 2^50 by exponent_form_left's cap, for fact 4; a
+//     fraction
 //     moving up stays inside f's binade, and one moving down, toward 0, is
 //     always exact (model_line, fact 5).
 //  3. f's and J's texts keep their lengths and signs: carry_into and
@@ -736,10 +767,12 @@ bool borrow_from(char *d)
 //     (exponent_form_left, count_exponent_form), and a fraction before |f|
 //     falls below 1 or through 10^5, or f - 32 changes sign (model_line,
 //     facts 1 and 5).
-//  4. c(f + k s) keeps its class's margin, so that %f of the computed c is
-//     the class's text: the whole classes' for |f| < 2^28 (put_whole_line,
-//     fact 2), a fraction's only where count_classes finds the margin
-//     (model_line, fact 4).
+//  4. %f of the computed c(f + k s) is its class's text: for a whole f with
+//     |f| < 2^28, by the whole classes' margin (put_whole_line, fact 2);
+//     from 2^28 up, exactly, while c stays in its binade (binade_classes,
+//     kept by model_line's room); for a fraction, only where count_classes
+//     finds the margin (model_line, fact 4).
+//  5. The line is at most 32 bytes, the model's text (model_line).
 std::int64_t count_lines(char *&p, const char *full, std::int64_t n)
 {
 	Line &w = kept.line;
@@ -876,7 +909,7 @@ char *put_whole_line(char *p, double f, int s)
 	return p;
 }
 
-// The lines left after whole f with 10^6 <= |f| < 2^28 that give the same
+// The lines left after whole f with 10^6 <= |f| < 2^50 that give the same
 // exponent form, of digits d and pw = 10^(x-5):
 //  1. the whole magnitudes that give it run from (d - 1/2) pw to
 //     (d + 1/2) pw, each end only for an even d, a tie rounded to even;
@@ -884,8 +917,9 @@ char *put_whole_line(char *p, double f, int s)
 //     digits 999999 at x - 1, which carries into it: the whole magnitudes
 //     from d pw - pw / 20 (pw / 20 = 0 for pw = 10, where that end is
 //     999999.5);
-//  3. the lines stop below 2^28 upward (put_whole_line, fact 2) and at
-//     10^6 toward 0, where the exponent form ends.
+//  3. the lines stop upward below 2^28 from below it, for put_whole_line's
+//     fact 2, and below 2^50 from 2^28 up (binade_classes), and at 10^6
+//     toward 0, where the exponent form ends.
 std::int64_t exponent_form_left(std::int64_t i)
 {
 	const auto d = static_cast<std::int64_t>(kept.exponent_form.d);
@@ -893,7 +927,9 @@ std::int64_t exponent_form_left(std::int64_t i)
 		pow10[static_cast<std::size_t>(kept.exponent_form.x - 5)]);
 	const std::int64_t odd = d & 1;
 	if (i > 0)
-		return std::min<std::int64_t>(d * pw + pw / 2 - odd, (1 << 28) - 1) - i;
+		return std::min<std::int64_t>(d * pw + pw / 2 - odd,
+					      (std::int64_t{1} << (i < (1 << 28) ? 28 : 50)) - 1) -
+			i;
 	const std::int64_t lo = d == 100000 ? d * pw - pw / 20 : d * pw - pw / 2 + odd;
 	return -i - std::max<std::int64_t>(lo, 1000000);
 }
@@ -901,8 +937,9 @@ std::int64_t exponent_form_left(std::int64_t i)
 // f's line, as put_general and put_fixed wrote it from start (%g of g_len
 // bytes) to end, becomes the model of a table of step s (1 <= s <= 9) when
 // the line before was f - s and f is one of these:
-//  - whole with 10^6 <= |f| < 2^28: f's text stays for the lines that
-//    exponent_form_left counts, one in s of them;
+//  - whole with 10^6 <= |f| < 2^50: f's text stays for the lines that
+//    exponent_form_left counts, one in s of them; from 2^28 up, c's text
+//    comes from the classes of its binade while q stays in it;
 //  - |f| = I + fr with fr > 0 and 1 <= |f| < 999999.5, or f from
 //    999999.5 to 2^21:
 //    1. %g's text is a sign for f < 0, then I's digits and decimals that
@@ -941,13 +978,14 @@ std::int64_t exponent_form_left(std::int64_t i)
 	Line &w = kept.line;
 	w.left = 0;
 	const double a = std::fabs(f);
-	if (!(a < 0x1p28)) // infinities and NaN too
+	if (!(a < 0x1p50)) // infinities and NaN too
 		return;
-	const auto ip = static_cast<std::int32_t>(a);
-	const double fr = a - ip;
+	const auto ip = static_cast<std::int64_t>(a);
+	const double fr = a - static_cast<double>(ip);
 	if (fr == 0) {
-		const std::int32_t i = f < 0 ? -ip : ip;
-		const std::int32_t n = (i - 32) * 5;
+		const std::int64_t i = f < 0 ? -ip : ip;
+		const std::int64_t n = (i - 32) * 5;
+		const auto u = static_cast<u64>(n < 0 ? -n : n);
 		w.left = exponent_form_left(i) / s;
 		w.f_last = g_len - 1; // the exponent's last digit, which stays
 		w.f_step = 0;
@@ -957,13 +995,30 @@ std::int64_t exponent_form_left(std::int64_t i)
 		w.later = INT64_MAX;
 		w.whole = true;
 		w.classes = &whole_steps[static_cast<std::size_t>(s)][n >= 0];
-		w.r = static_cast<int>(static_cast<std::uint32_t>(n < 0 ? -n : n) % 9);
+		w.r = static_cast<int>(u % 9);
+		if (ip >= 1 << 28) {
+			const u64 q = u / 9;
+			const int e = 63 - std::countl_zero(q); // 27 <= e <= 49
+			if (e != kept.binade_e || s != kept.binade_step ||
+			    (n >= 0) != kept.binade_up) {
+				kept.binade_e = e;
+				kept.binade_step = s;
+				kept.binade_up = n >= 0;
+				binade_classes(kept.binade, e, s, n >= 0);
+			}
+			w.classes = &kept.binade;
+			// q stays in [2^e, 2^(e+1)): |n| <= 9 2^(e+1) - 1 up, >= 9 2^e down.
+			const u64 room = n >= 0 ? 9 * (u64{2} << e) - 1 - u : u - 9 * (u64{1} << e);
+			w.left = std::min(
+				w.left,
+				static_cast<std::int64_t>(room / (5 * static_cast<unsigned>(s))));
+		}
 	} else if (ip >= 1 &&
 		   (a < 999999.5 ? ip < 100000 ? !kept.decimals.carry : fr != 0.5
 				 : f > 0 && a < 0x1p21)) {
 		const bool up = f > 32;
 		const double phi = up || f < 0 ? fr : 1 - fr;
-		const std::int32_t big_a = up ? ip - 32 : f > 0 ? 31 - ip : ip + 32;
+		const std::int64_t big_a = up ? ip - 32 : f > 0 ? 31 - ip : ip + 32;
 		if (phi != kept.classes_of || s != kept.classes_step || up != kept.classes_up) {
 			kept.classes_of = phi;
 			kept.classes_step = s;
@@ -991,8 +1046,12 @@ std::int64_t exponent_form_left(std::int64_t i)
 			w.whole = false;
 		}
 		w.classes = &kept.classes;
-		w.r = 5 * big_a % 9;
+		w.r = static_cast<int>(5 * big_a % 9);
 	} else {
+		return;
+	}
+	if (end - start > 32) { // a J of more than ten digits
+		w.left = 0;
 		return;
 	}
 	keep_model(w, start, end);

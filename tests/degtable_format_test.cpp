@@ -564,6 +564,10 @@ TEST(Counting, TableEnds)
 		{"fraction, exponent form", 1000005.75, 95, 3},
 		{"fraction, exponent form", 0x1p21 - 1000.25, 999, 1},
 		{"fraction, exponent form", 999990.7, 60, 1},
+		{"whole, above 2^28", 0x1p28 + 5, 900, 1},
+		{"whole, above 2^28", -0x1p30 - 1000, 990, 3},
+		{"whole, above 2^28", 966367173, 999, 1},
+		{"whole, above 2^28", 0x1p49 + 3, 500, 9},
 		{"negative fraction", -100.5, 90, 1},
 		{"negative fraction", -1000.3, 300, 3},
 		{"negative fraction", -100001.75, 5, 1},
@@ -650,6 +654,23 @@ TEST(Counting, EveryStepAndClass)
 				const double start = std::ldexp(1.0, k) - 100 * s + r;
 				table(start + 0.5 + std::ldexp(1.0, k - 53), start + 200 * s, s);
 			}
+	// Whole values from 2^28 to 2^50, where c's ulp gives each binade of c
+	// its classes: across binades of f, across those of c (5 (f - 32) / 9
+	// = 2^e), and where J passes ten digits, both signs.
+	std::vector<double> big;
+	for (const int k : {28, 29, 30, 33, 34, 40, 49})
+		big.push_back(std::ldexp(1.0, k) - 100);
+	big.push_back(0x1p50 - 900);
+	for (int e = 27; e <= 34; ++e)
+		big.push_back(std::round(9 * std::ldexp(1.0, e) / 5) + 32 - 100);
+	for (int s = 1; s <= 9; ++s)
+		for (const double start : big)
+			for (const double sign : {1.0, -1.0})
+				for (int r = 0; r < 9; ++r)
+					if (static_cast<unsigned>(rng() % stride) == 0) {
+						const double first = sign * (start + r);
+						table(first, first + 200 * s, s);
+					}
 	// One fraction by each step in turn, with the classes that the table
 	// before left, inside one binade and one decade.
 	for (int s = 1; s <= 9; ++s)
