@@ -656,11 +656,13 @@ TEST(Counting, EveryStepAndClass)
 			}
 	// Whole values from 2^28 to 2^50, where c's ulp gives each binade of c
 	// its classes: across binades of f, across those of c (5 (f - 32) / 9
-	// = 2^e), and where J passes ten digits, both signs.
+	// = 2^e), and where J passes ten digits, both signs; and beyond, where
+	// 5 (f - 32) rounds.
 	std::vector<double> big;
 	for (const int k : {28, 29, 30, 33, 34, 40, 49})
 		big.push_back(std::ldexp(1.0, k) - 100);
-	big.push_back(0x1p50 - 900);
+	for (const double at : {0x1p50, 0x1p51, 0x1p52})
+		big.push_back(at - 900);
 	for (int e = 27; e <= 34; ++e)
 		big.push_back(std::round(9 * std::ldexp(1.0, e) / 5) + 32 - 100);
 	for (int s = 1; s <= 9; ++s)
