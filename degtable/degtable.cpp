@@ -689,11 +689,11 @@ constexpr auto whole_steps = [] {
 	return hold;
 }
 
-// The classes of a whole f with |c| in [2^e, 2^(e+1)) (27 <= e <= 49), for
+// The classes of a whole f with |c| in [2^e, 2^(e+1)) (27 <= e <= 39), for
 // steps of s with A going up or down:
 //  1. |n| = 5 |f - 32| = 9 q + r is exact, and c, the double nearest n / 9,
 //     is q + rho_r with n's sign, where rho_r = m_r 2^-k is the multiple of
-//     c's ulp 2^-k (k = 52 - e, 3 <= k <= 25) nearest r / 9, with
+//     c's ulp 2^-k (k = 52 - e, 13 <= k <= 25) nearest r / 9, with
 //     m_r = floor((2 r 2^k + 9) / 18): q is a multiple of the ulp, q + rho_r
 //     stays in the binade while 2^e <= q < 2^(e+1), and r / 9 is never
 //     halfway between two multiples (2^(k+1) r is even, 9 (2 j + 1) odd).
@@ -756,7 +756,7 @@ bool borrow_from(char *d)
 //  2. f + k s is exact, the value that adding s k times gives: every whole
 //     value below 2^53 is, and a whole model keeps |f + k s| below 10^6 by
 //     f's digit count (put_whole_line, whose left is unbounded from 32 up)
-//     or below 2^28 or 2^50 by exponent_form_left's cap, for fact 4; a
+//     or below 2^28 or 2^40 by exponent_form_left's cap, for fact 4; a
 //     fraction
 //     moving up stays inside f's binade, and one moving down, toward 0, is
 //     always exact (model_line, fact 5).
@@ -909,7 +909,7 @@ char *put_whole_line(char *p, double f, int s)
 	return p;
 }
 
-// The lines left after whole f with 10^6 <= |f| < 2^50 that give the same
+// The lines left after whole f with 10^6 <= |f| < 2^40 that give the same
 // exponent form, of digits d and pw = 10^(x-5):
 //  1. the whole magnitudes that give it run from (d - 1/2) pw to
 //     (d + 1/2) pw, each end only for an even d, a tie rounded to even;
@@ -918,7 +918,7 @@ char *put_whole_line(char *p, double f, int s)
 //     from d pw - pw / 20 (pw / 20 = 0 for pw = 10, where that end is
 //     999999.5);
 //  3. the lines stop upward below 2^28 from below it, for put_whole_line's
-//     fact 2, and below 2^50 from 2^28 up (binade_classes), and at 10^6
+//     fact 2, and below 2^40 from 2^28 up (binade_classes), and at 10^6
 //     toward 0, where the exponent form ends.
 std::int64_t exponent_form_left(std::int64_t i)
 {
@@ -928,7 +928,7 @@ std::int64_t exponent_form_left(std::int64_t i)
 	const std::int64_t odd = d & 1;
 	if (i > 0)
 		return std::min<std::int64_t>(d * pw + pw / 2 - odd,
-					      (std::int64_t{1} << (i < (1 << 28) ? 28 : 50)) - 1) -
+					      (std::int64_t{1} << (i < (1 << 28) ? 28 : 40)) - 1) -
 			i;
 	const std::int64_t lo = d == 100000 ? d * pw - pw / 20 : d * pw - pw / 2 + odd;
 	return -i - std::max<std::int64_t>(lo, 1000000);
@@ -937,9 +937,12 @@ std::int64_t exponent_form_left(std::int64_t i)
 // f's line, as put_general and put_fixed wrote it from start (%g of g_len
 // bytes) to end, becomes the model of a table of step s (1 <= s <= 9) when
 // the line before was f - s and f is one of these:
-//  - whole with 10^6 <= |f| < 2^50: f's text stays for the lines that
+//  - whole with 10^6 <= |f| < 2^40: f's text stays for the lines that
 //    exponent_form_left counts, one in s of them; from 2^28 up, c's text
-//    comes from the classes of its binade while q stays in it;
+//    comes from the classes of its binade while q stays in it. Lines of
+//    more than the model's 32 bytes are made afresh: a negative f's from
+//    1.8 10^10 up (J of eleven digits), and from 2^40 up a positive one's
+//    would be too from 1.8 10^12 (thirteen);
 //  - |f| = I + fr with fr > 0 and 1 <= |f| < 999999.5, or f from
 //    999999.5 to 2^21:
 //    1. %g's text is a sign for f < 0, then I's digits and decimals that
@@ -978,7 +981,7 @@ std::int64_t exponent_form_left(std::int64_t i)
 	Line &w = kept.line;
 	w.left = 0;
 	const double a = std::fabs(f);
-	if (!(a < 0x1p50)) // infinities and NaN too
+	if (!(a < 0x1p40)) // infinities and NaN too
 		return;
 	const auto ip = static_cast<std::int64_t>(a);
 	const double fr = a - static_cast<double>(ip);
@@ -998,7 +1001,7 @@ std::int64_t exponent_form_left(std::int64_t i)
 		w.r = static_cast<int>(u % 9);
 		if (ip >= 1 << 28) {
 			const u64 q = u / 9;
-			const int e = 63 - std::countl_zero(q); // 27 <= e <= 49
+			const int e = 63 - std::countl_zero(q); // 27 <= e <= 39
 			if (e != kept.binade_e || s != kept.binade_step ||
 			    (n >= 0) != kept.binade_up) {
 				kept.binade_e = e;
