@@ -764,7 +764,8 @@ bool borrow_from(char *d)
 //     borrow_from end the model where a number would gain or lose a digit;
 //     left stops a whole model before f or f - 32 reaches 0
 //     (put_whole_line, fact 4), an exponent form where its digits change
-//     (exponent_form_left, count_exponent_form), and a fraction before |f|
+//     (exponent_form_left, model_line's run, count_exponent_form), and a
+//     fraction before |f|
 //     falls below 1 or through 10^5, or f - 32 changes sign (model_line,
 //     facts 1 and 5).
 //  4. %f of the computed c(f + k s) is its class's text: for a whole f with
@@ -953,7 +954,8 @@ std::int64_t exponent_form_left(std::int64_t i)
 //       below 10^5, the digits of I + 1 give way to decimals with no
 //       digit lost, so a negative f's lines stop before. From 999999.5
 //       up, %g's exponent form of x = 6 stays for the integer parts
-//       10 d - 5 to 10 d + 4 of its digits d: f's text stays (f_step = 0)
+//       max(10 d - 5, 999999) to 10 d + 4 of its digits d: f's text stays
+//       (f_step = 0)
 //       for the run, and by steps of one count_exponent_form takes the
 //       next runs, ten values each, for the lines of the binade left
 //       after it (later).
@@ -967,8 +969,9 @@ std::int64_t exponent_form_left(std::int64_t i)
 //       up by s above 32 and down by s below, which whole_classes and
 //       count_classes take as up or not.
 //    4. Each of - 32, * 5 and / 9 has a relative error of at most 2^-53,
-//       so with c* = (f - 32) 5 / 9, |c*| < 5 2^21 / 9 < 1.17 10^6 and
-//       |c - c*| < |c*| 2^-51.4 < 2^-31.25, under 2^-11.3 of 10^-6: where
+//       so with c* = (f - 32) 5 / 9, |c*| < 5 2^21 / 9 < 2^20.153 and
+//       |c - c*| <= |c*| ((1 + 2^-53)^3 - 1) < |c*| 2^-51.41 < 2^-31.25,
+//       under 2^-11.3 of 10^-6: where
 //       every class keeps its margin of 2^-11 of 10^-6 (count_classes), %f
 //       prints c* rounded.
 //    5. For f > 0 the lines stop at the top of f's binade, inside which
@@ -1154,15 +1157,18 @@ void put(std::string_view s)
 //     f + n s > last tells exactly whether n > (last - f) / s.
 //  2. room = (last - f) / s is rounded twice, but rounding is monotone and
 //     every whole number up to 2^53 is a double: with N = floor((last - f)
-//     / s) and last - f < 2^53, last - f lies in [N s, (N + 1) s], so its
-//     rounding does too, and room in [N, N + 1]. From 2^53 up, room is at
+//     / s) and last - f < 2^53, last - f lies in [N s, min((N + 1) s,
+//     2^53)], so its rounding does too, and room in [N, N + 1]. From 2^53 up, room is at
 //     least w.left (< 2^31).
 //  3. So where f + w.left s <= last, all w.left lines fit; elsewhere
 //     room <= w.left, and floor(room) is the count, or one more where
 //     (last - f) / s lies just below a whole number and room rounds up to
-//     it, which (1) finds: one correction suffices. It is needed where
-//     last - f cannot keep its low bits (a negative f with last nearer 0),
-//     or where the division rounds up to a whole number.
+//     it, which (1) finds: one correction suffices. It is needed only
+//     where last - f rounds up to (N + 1) s, which it can only for a
+//     negative f with last nearer 0: from an exact last - f below
+//     (N + 1) s the quotient never rounds up to N + 1, since the doubles
+//     below (N + 1) s lie at least 2^floor(log2 s) times as far apart as
+//     those below N + 1.
 std::int64_t lines_that_fit(const Line &w, double f, double last, int s)
 {
 	if (f + static_cast<double>(w.left * s) <= last)
