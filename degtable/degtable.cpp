@@ -1004,7 +1004,8 @@ std::int64_t exponent_form_left(std::int64_t i)
 		w.r = static_cast<int>(u % 9);
 		if (ip >= 1 << 28) {
 			const u64 q = u / 9;
-			const int e = 63 - std::countl_zero(q); // 27 <= e <= 39
+			const int e =
+				63 - std::countl_zero(q | u64{1} << 27); // 27 <= e <= 39: q >= 2^27
 			if (e != kept.binade_e || s != kept.binade_step ||
 			    (n >= 0) != kept.binade_up) {
 				kept.binade_e = e;
@@ -1015,9 +1016,9 @@ std::int64_t exponent_form_left(std::int64_t i)
 			w.classes = &kept.binade;
 			// q stays in [2^e, 2^(e+1)): |n| <= 9 2^(e+1) - 1 up, >= 9 2^e down.
 			const u64 room = n >= 0 ? 9 * (u64{2} << e) - 1 - u : u - 9 * (u64{1} << e);
-			w.left = std::min(
-				w.left,
-				static_cast<std::int64_t>(room / (5 * static_cast<unsigned>(s))));
+			w.left = std::min(w.left,
+					  static_cast<std::int64_t>(
+						  room / (u64{5} * static_cast<unsigned>(s))));
 		}
 	} else if (ip >= 1 &&
 		   (a < 999999.5 ? ip < 100000 ? !kept.decimals.carry : fr != 0.5
