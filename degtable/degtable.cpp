@@ -697,9 +697,9 @@ constexpr auto whole_steps = [] {
 //     m_r = floor((2 r 2^k + 9) / 18): q is a multiple of the ulp, q + rho_r
 //     stays in the binade while 2^e <= q < 2^(e+1), and r / 9 is never
 //     halfway between two multiples (2^(k+1) r is even, 9 (2 j + 1) odd).
-//  2. rho_r <= 8/9 + 2^-4 < 1 - 10^-6 / 2: %f's text is J = q, a point and
-//     rho_r's six decimals, rounded half to even exactly as m_r 10^6 / 2^k,
-//     below 2^45; none carries.
+//  2. rho_r <= 8/9 + 2^-(k+1) <= 8/9 + 2^-14 < 1 - 10^-6 / 2: %f's text is
+//     J = q, a point and rho_r's six decimals, rounded half to even exactly
+//     as m_r 10^6 / 2^k, below 2^45; none carries.
 [[gnu::noinline]] void binade_classes(Classes &t, int e, int s, bool up)
 {
 	const int k = 52 - e;
@@ -770,9 +770,10 @@ bool borrow_from(char *d)
 //     facts 1 and 5).
 //  4. %f of the computed c(f + k s) is its class's text: for a whole f with
 //     |f| < 2^28, by the whole classes' margin (put_whole_line, fact 2);
-//     from 2^28 up, exactly, while c stays in its binade (binade_classes,
-//     kept by model_line's room); for a fraction, only where count_classes
-//     finds the margin (model_line, fact 4).
+//     for one made at |f| >= 2^28, exactly, while q stays in the binade of
+//     c where the model was made, a negative f's lines below |f| = 2^28
+//     included (binade_classes, model_line's room); for a fraction, only
+//     where count_classes finds the margin (model_line, fact 4).
 //  5. The line is at most 32 bytes, the model's text (model_line).
 std::int64_t count_lines(char *&p, const char *full, std::int64_t n)
 {
@@ -919,8 +920,9 @@ char *put_whole_line(char *p, double f, int s)
 //     from d pw - pw / 20 (pw / 20 = 0 for pw = 10, where that end is
 //     999999.5);
 //  3. the lines stop upward below 2^28 from below it, for put_whole_line's
-//     fact 2, and below 2^40 from 2^28 up (binade_classes), and at 10^6
-//     toward 0, where the exponent form ends.
+//     fact 2, and below 2^40 from 2^28 up, the whole values model_line
+//     takes (c's binade is kept by model_line's room, not by this cap), and
+//     at 10^6 toward 0, where the exponent form ends.
 std::int64_t exponent_form_left(std::int64_t i)
 {
 	const auto d = static_cast<std::int64_t>(kept.exponent_form.d);
@@ -941,9 +943,12 @@ std::int64_t exponent_form_left(std::int64_t i)
 //  - whole with 10^6 <= |f| < 2^40: f's text stays for the lines that
 //    exponent_form_left counts, one in s of them; from 2^28 up, c's text
 //    comes from the classes of its binade while q stays in it. Lines of
-//    more than the model's 32 bytes are made afresh: a negative f's from
-//    1.8 10^10 up (J of eleven digits), and from 2^40 up a positive one's
-//    would be too from 1.8 10^12 (thirteen);
+//    more than the model's 32 bytes are made afresh: a negative f's line
+//    is g_len + len(J) + 10 bytes, over 32 from |f| >= 1.8 10^10 - 32 (J of
+//    eleven digits) unless %g drops a trailing zero, and from
+//    1.8 10^11 - 32 (twelve) unless it drops two; below 2^40 a positive
+//    line, g_len + len(J) + 9 bytes with J of at most twelve digits,
+//    always fits;
 //  - |f| = I + fr with fr > 0 and 1 <= |f| < 999999.5, or f from
 //    999999.5 to 2^21:
 //    1. %g's text is a sign for f < 0, then I's digits and decimals that
@@ -1057,7 +1062,7 @@ std::int64_t exponent_form_left(std::int64_t i)
 	} else {
 		return;
 	}
-	if (end - start > 32) { // a J of more than ten digits
+	if (end - start > 32) { // a negative f's J of eleven or twelve digits
 		w.left = 0;
 		return;
 	}
@@ -1154,22 +1159,26 @@ void put(std::string_view s)
 // The count of the lines f + s, ..., f + n s of a table of step s
 // (1 <= s <= 9) that a model of w.left lines may still make with
 // f + n s <= last, exactly (requires f <= last):
-//  1. f + k s is exact for 0 <= k <= w.left (count_lines, fact 2), so
-//     f + n s > last tells exactly whether n > (last - f) / s.
+//  1. f + k s is exact for 0 <= k <= w.left (count_lines, fact 2, and where
+//     put_whole_line leaves left unbounded, because every whole value below
+//     2^53 is), so f + n s > last tells exactly whether n > (last - f) / s.
 //  2. room = (last - f) / s is rounded twice, but rounding is monotone and
 //     every whole number up to 2^53 is a double: with N = floor((last - f)
 //     / s) and last - f < 2^53, last - f lies in [N s, min((N + 1) s,
-//     2^53)], so its rounding does too, and room in [N, N + 1]. From 2^53 up, room is at
-//     least w.left (< 2^31).
+//     2^53)], so its rounding does too, and room in [N, N + 1]. Where the
+//     first test below fails, last - f < w.left s < 2^35, so last - f >=
+//     2^53 does not arise there.
 //  3. So where f + w.left s <= last, all w.left lines fit; elsewhere
 //     room <= w.left, and floor(room) is the count, or one more where
 //     (last - f) / s lies just below a whole number and room rounds up to
 //     it, which (1) finds: one correction suffices. It is needed only
 //     where last - f rounds up to (N + 1) s, which it can only for a
-//     negative f with last nearer 0: from an exact last - f below
-//     (N + 1) s the quotient never rounds up to N + 1, since the doubles
-//     below (N + 1) s lie at least 2^floor(log2 s) times as far apart as
-//     those below N + 1.
+//     negative f with last more than halfway from f to 0 (|last| <
+//     |f| / 2): elsewhere last - f is exact, by Sterbenz's lemma for
+//     |f| / 2 <= |last| <= |f|, and for f >= 0 because f and last share a
+//     binade or f is whole; and from any double below (N + 1) s the
+//     quotient never rounds up to N + 1, since the doubles below (N + 1) s
+//     lie at least 2^floor(log2 s) times as far apart as those below N + 1.
 std::int64_t lines_that_fit(const Line &w, double f, double last, int s)
 {
 	if (f + static_cast<double>(w.left * s) <= last)
