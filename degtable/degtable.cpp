@@ -304,12 +304,15 @@ struct Line {
 	int f_step = 0;
 	int c_last = 0;
 	// With f_step = 0: f's digits for an exponent form of x = 6 counting up,
-	// or 0, and the lines that later runs of digits may still make, and
-	// whether f is whole. Other models leave them as they were;
-	// count_exponent_form reads them only when f_step = 0.
+	// or 0, the lines that later runs of digits may still make, whether f
+	// is whole, the integer part of the run's last line and the table's
+	// step. Other models leave them as they were; count_exponent_form reads
+	// them only when f_step = 0.
 	int d = 0;
 	std::int64_t later = 0;
 	bool whole = false;
+	std::int64_t last_i = 0;
+	int step = 0;
 	char text[33] = {};
 };
 
@@ -826,12 +829,18 @@ std::int64_t count_lines(char *&p, const char *full, std::int64_t n)
 	return made;
 }
 
-// When the lines of an exponent form of x = 6 counting up by one have run
-// out, the model takes the next digits d, whose values are 10 d - 5 to
-// 10 d + 5: for a whole f, each end only for an even d, and for a fraction
-// the ten whose integer parts are 10 d - 5 to 10 d + 4, no more than
-// later allows. False where d would be 10^6, at which x goes up, where
-// later has run out, and for other models.
+// When the lines of an exponent form of x = 6 counting up by s have run
+// out, the model takes the next digits d:
+//  1. d's values are 10 d - 5 to 10 d + 5: for a whole f, each end only for
+//     an even d, and for a fraction those whose integer parts are 10 d - 5
+//     to 10 d + 4; so its run ends at the integer part 10 d + 5 - (d odd)
+//     or 10 d + 4.
+//  2. The next line's integer part, last_i + s, lies past the last run's
+//     end by at most s <= 9, and the runs are 9 to 11 long: it is in d's.
+//  3. Its lines are those of d's run from there, no more than later
+//     allows.
+// False where d would be 10^6, at which x goes up, where later has run
+// out, and for other models.
 [[gnu::noinline]] bool count_exponent_form(Line &w)
 {
 	if (w.f_step != 0 || w.d == 0 || w.d == 999999 || w.later == 0)
@@ -848,7 +857,14 @@ std::int64_t count_lines(char *&p, const char *full, std::int64_t n)
 	}
 	std::memcpy(line, g, static_cast<std::size_t>(g_len));
 	w.f_last = g_len - 1;
-	w.left = std::min<std::int64_t>(!w.whole ? 10 : (w.d & 1) != 0 ? 9 : 11, w.later);
+	if (w.step == 1) { // every value of the run, so last_i is not needed
+		w.left = std::min<std::int64_t>(!w.whole ? 10 : (w.d & 1) != 0 ? 9 : 11, w.later);
+	} else {
+		const std::int64_t first = w.last_i + w.step;
+		const std::int64_t end = 10 * std::int64_t{w.d} + (!w.whole ? 4 : 5 - (w.d & 1));
+		w.left = std::min<std::int64_t>((end - first) / w.step + 1, w.later);
+		w.last_i = first + (w.left - 1) * w.step;
+	}
 	w.later -= w.left;
 	return true;
 }
@@ -1000,11 +1016,12 @@ std::int64_t exponent_form_left(std::int64_t i)
 		w.left = exponent_form_left(i) / s;
 		w.f_last = g_len - 1; // the exponent's last digit, which stays
 		w.f_step = 0;
-		w.d = s == 1 && i > 0 && kept.exponent_form.x == 6
-			? static_cast<int>(kept.exponent_form.d)
-			: 0;
+		w.d = i > 0 && kept.exponent_form.x == 6 ? static_cast<int>(kept.exponent_form.d)
+							 : 0;
 		w.later = INT64_MAX;
 		w.whole = true;
+		w.last_i = i + w.left * s;
+		w.step = s;
 		w.classes = &whole_steps[static_cast<std::size_t>(s)][n >= 0];
 		w.r = static_cast<int>(u % 9);
 		if (ip >= 1 << 28) {
@@ -1051,11 +1068,13 @@ std::int64_t exponent_form_left(std::int64_t i)
 		if (a >= 999999.5) {
 			const auto d = static_cast<std::int64_t>(kept.exponent_form.d);
 			const std::int64_t run = (10 * d + 4 - ip) / s;
-			w.later = s == 1 && w.left > run ? w.left - run : 0;
+			w.later = w.left > run ? w.left - run : 0;
 			w.left = std::min(w.left, run);
 			w.f_step = 0;
 			w.d = static_cast<int>(d);
 			w.whole = false;
+			w.last_i = ip + w.left * s;
+			w.step = s;
 		}
 		w.classes = &kept.classes;
 		w.r = static_cast<int>(5 * big_a % 9);
