@@ -835,8 +835,11 @@ std::int64_t count_lines(char *&p, const char *full, std::int64_t n)
 //     an even d, and for a fraction those whose integer parts are 10 d - 5
 //     to 10 d + 4; so its run ends at the integer part 10 d + 5 - (d odd)
 //     or 10 d + 4.
-//  2. The next line's integer part, last_i + s, lies past the last run's
-//     end by at most s <= 9, and the runs are 9 to 11 long: it is in d's.
+//  2. last_i is the last run's last line (end - s < last_i <= end, as
+//     model_line and this function set it whenever later is left), so the
+//     next line's integer part, last_i + s, lies 1 to s <= 9 past that end;
+//     d's run starts just past it and is at least 9 long (9 or 11 for a
+//     whole f, 10 for a fraction): it is in d's.
 //  3. Its lines are those of d's run from there, no more than later
 //     allows.
 // False where d would be 10^6, at which x goes up, where later has run
@@ -976,10 +979,10 @@ std::int64_t exponent_form_left(std::int64_t i)
 //       digit lost, so a negative f's lines stop before. From 999999.5
 //       up, %g's exponent form of x = 6 stays for the integer parts
 //       max(10 d - 5, 999999) to 10 d + 4 of its digits d: f's text stays
-//       (f_step = 0)
-//       for the run, and by steps of one count_exponent_form takes the
-//       next runs, ten values each, for the lines of the binade left
-//       after it (later).
+//       (f_step = 0) for the run, and count_exponent_form takes the next
+//       runs, the integer parts 10 d - 5 to 10 d + 4 of each next d, one
+//       in s of them by a step s, for the lines of the binade left after
+//       it (later).
 //    2. No model is made where fr = 1/2 from 10^5 up, whose ties round to
 //       even and so alternate between I and I + 1 for odd steps, nor, to
 //       keep this simple, where the decimals carry into I below 10^5,
