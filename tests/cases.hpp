@@ -67,17 +67,13 @@ TEST_P(WriteErrors, AreReported)
 // poll fail with ENOMEM) is a write error with poll's reason, not a spin.
 inline void expect_failed_wait_reported(const Args &args)
 {
-	const std::string strace = "/usr/bin/strace";
-	if (access(strace.c_str(), X_OK) != 0)
+	if (!spawn::have_strace())
 		GTEST_SKIP() << "needs strace (Debian package strace)";
 	spawn::Options opt;
 	opt.slow_nonblocking = true;
 	opt.timeout = std::chrono::seconds(10);
-	// LeakSanitizer cannot run under ptrace; the rest of the sanitizers can.
-	Args traced = {"-qq", "-o", "/dev/null", "-E", "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1",
-		       "-e", "inject=poll,ppoll:error=ENOMEM", PROGRAM};
-	traced.insert(traced.end(), args.begin(), args.end());
-	const auto r = spawn::run(strace, traced, opt);
+	const auto r = spawn::run_traced(
+		{"-qq", "-o", "/dev/null", "-e", "inject=poll,ppoll:error=ENOMEM"}, PROGRAM, args, opt);
 	EXPECT_FALSE(r.timed_out);
 	EXPECT_EQ(r.err, NAME ": write error: Cannot allocate memory\n");
 	EXPECT_EQ(r.exit, 1);
@@ -91,19 +87,16 @@ inline void expect_failed_wait_reported(const Args &args)
 // killed would leave them half written.
 inline void expect_zero_write_reported(const Args &args)
 {
-	const std::string strace = "/usr/bin/strace";
-	if (access(strace.c_str(), X_OK) != 0)
+	if (!spawn::have_strace())
 		GTEST_SKIP() << "needs strace (Debian package strace)";
 	spawn::Options opt;
 	opt.timeout = std::chrono::seconds(10);
 	for (const char *when : {"1", "1+"}) {
 		if (INSTRUMENTED && std::string_view(when) == "1+")
 			continue;
-		Args traced = {"-qq", "-o", "/dev/null", "-E",
-			       "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1", "-e",
-			       std::string("inject=write:retval=0:when=") + when, PROGRAM};
-		traced.insert(traced.end(), args.begin(), args.end());
-		const auto r = spawn::run(strace, traced, opt);
+		const auto r = spawn::run_traced(
+			{"-qq", "-o", "/dev/null", "-e", std::string("inject=write:retval=0:when=") + when},
+			PROGRAM, args, opt);
 		EXPECT_FALSE(r.timed_out) << when;
 		EXPECT_EQ(r.out, "") << when;
 		if (std::string_view(when) == "1") {

@@ -178,6 +178,23 @@ inline Result run(const std::string &path, const std::vector<std::string> &args,
 	return r;
 }
 
+// strace (Debian package strace), which the tests that inject faults or
+// count system calls need, and skip without.
+inline const std::string strace = "/usr/bin/strace";
+
+inline bool have_strace() { return access(strace.c_str(), X_OK) == 0; }
+
+// path with args run under strace with its options first, with
+// LeakSanitizer off, which cannot run under ptrace (the rest of the
+// sanitizers can).
+inline Result run_traced(std::vector<std::string> traced, const std::string &path,
+			 const std::vector<std::string> &args, const Options &opt = {})
+{
+	traced.insert(traced.end(), {"-E", "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1", path});
+	traced.insert(traced.end(), args.begin(), args.end());
+	return run(strace, traced, opt);
+}
+
 // The write calls that path makes to its standard output, and only to it
 // (an instrumented build also writes its counts to files), as strace logs
 // them; -1 without strace (Debian package strace). The output and status
@@ -185,20 +202,16 @@ inline Result run(const std::string &path, const std::vector<std::string> &args,
 inline long stdout_writes(const std::string &path, const std::vector<std::string> &args,
 			  const Options &opt = {}, Result *result = nullptr)
 {
-	const std::string strace = "/usr/bin/strace";
-	if (access(strace.c_str(), X_OK) != 0)
+	if (!have_strace())
 		return -1;
 	char log[] = "/tmp/degpad-writes-XXXXXX";
 	const int fd = mkstemp(log);
 	if (fd < 0)
 		std::perror("mkstemp"), std::abort();
 	close(fd);
-	// LeakSanitizer cannot run under ptrace; the rest of the sanitizers can.
-	std::vector<std::string> traced = {
-		"-qq", "-o", log, "-e", "trace=write,writev,pwrite64,pwritev,pwritev2", "-e",
-		"signal=none", "-E", "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1", path};
-	traced.insert(traced.end(), args.begin(), args.end());
-	const Result r = run(strace, traced, opt);
+	const Result r = run_traced({"-qq", "-o", log, "-e",
+				     "trace=write,writev,pwrite64,pwritev,pwritev2", "-e", "signal=none"},
+				    path, args, opt);
 	if (result != nullptr)
 		*result = r;
 	long writes = 0;
