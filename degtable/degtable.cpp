@@ -272,19 +272,32 @@ struct Decimals {
 	char text[8] = {};
 };
 
-// How the Celsius text of a table by steps of s (1 <= s <= 9) moves from
-// line to line. With |f - 32| = A + phi (A whole, 0 <= phi < 1) and
+// How the Celsius text of a table by steps of s (1 <= s < 2^31) moves
+// from line to line. With |f - 32| = A + phi (A whole, 0 <= phi < 1) and
 // 5 A = 9 q + r in a class r (0 <= r < 9):
 //  1. |c|'s exact value is q + (r + 5 phi) / 9, whose text is that of
 //     J = q + carry_r, a point and decimals[r]: they depend on r and phi
 //     alone, and c's sign is that of f - 32;
 //  2. the next line's A + s or A - s (as f - 32 is positive or negative)
 //     takes 5 A to 5 A + 5 s or 5 A - 5 s, r to next[r] and J by move[r]
-//     (-6 <= move[r] <= 6).
+//     (|move[r]| <= (5 s + 9) / 9, at most 6 for s <= 9).
 struct Classes {
 	char decimals[9][8];
 	int next[9];
-	int move[9];
+	std::int64_t move[9];
+};
+
+// A number's digits, kept as its value and as text whose last digit is at
+// text[last], with room for eight digits before its first: put8 writes the
+// value's digits, and restores the byte before them, which its leading
+// zeros overwrite. The value keeps its digit count while lo <= v < hi.
+struct Digits8 {
+	u64 v = 0;
+	u64 lo = 0;
+	u64 hi = 0;
+	int last = 0;
+	int before = 0;
+	char was = 0;
 };
 
 // The last line, when the line of the next value up by the table's step s
@@ -313,6 +326,27 @@ struct Line {
 	bool whole = false;
 	std::int64_t last_i = 0;
 	int step = 0;
+	// In a table of step s >= 10 (count_wide_lines): the f part (f_len
+	// bytes, with its tab) and the c part (c_len) at f_text + 16 and
+	// c_text + 16, with f's number and J as Digits8; or, for f's exponent
+	// form of x made afresh on each line (exponent), with pw = 10^(x-5),
+	// |f| = d0 pw + rem + fr moving up (up) or down by s = sq pw + sr, and
+	// whether f is whole (fr = 0; else 0 < fr < 1).
+	bool exponent = false;
+	bool up = false;
+	bool f_whole = false;
+	int x = 0;
+	u64 d0 = 0;
+	u64 rem = 0;
+	u64 pw = 0;
+	u64 sq = 0;
+	u64 sr = 0;
+	int f_len = 0;
+	int c_len = 0;
+	Digits8 f_digits;
+	Digits8 j_digits;
+	char f_text[48] = {};
+	char c_text[64] = {};
 	char text[33] = {};
 };
 
@@ -331,6 +365,11 @@ struct Kept {
 	int classes_step = 0;
 	bool classes_up = false;
 	bool classes_hold = false;
+	// Those of whole values for steps of wide_step (10 or more) with f - 32
+	// positive (wide_up) or negative.
+	Classes wide;
+	int wide_step = 0;
+	bool wide_up = false;
 	// Those of whole values whose |c| lies in [2^binade_e, 2^(binade_e+1)).
 	Classes binade;
 	int binade_e = 0;
@@ -631,15 +670,16 @@ char *put_fixed(char *p, double c)
 	return p + 7;
 }
 
-// The moves of the classes for steps of s (1 <= s <= 9), with A going up
-// (up) or down: u = r + 5 s or r - 5 s (-45 <= u <= 53) is 9 floor(u / 9)
-// + next[r], and J moves by floor(u / 9) and the change of the carry.
-constexpr void step_classes(Classes &t, const int (&carry)[9], int s, bool up)
+// The moves of the classes for steps of s (1 <= s < 2^31), with A going
+// up (up) or down: u = r + 5 s or r - 5 s (|u| < 5 2^31 + 9) is
+// 9 floor(u / 9) + next[r], and J moves by floor(u / 9) and the change of
+// the carry.
+constexpr void step_classes(Classes &t, const int (&carry)[9], std::int64_t s, bool up)
 {
 	for (int r = 0; r < 9; ++r) {
-		const int u = up ? r + 5 * s : r - 5 * s;
-		const int q = (u + 54) / 9 - 6; // floor(u / 9), for u >= -54
-		t.next[r] = u - 9 * q;
+		const std::int64_t u = up ? r + 5 * s : r - 5 * s;
+		const std::int64_t q = u >= 0 ? u / 9 : -((8 - u) / 9); // floor(u / 9)
+		t.next[r] = static_cast<int>(u - 9 * q);
 		t.move[r] = q + carry[t.next[r]] - carry[r];
 	}
 }
@@ -647,7 +687,7 @@ constexpr void step_classes(Classes &t, const int (&carry)[9], int s, bool up)
 // The classes of a whole f (phi = 0) for steps of s with A going up or
 // down: the decimals of r / 9 are r repeated, the sixth rounded up when
 // r >= 5, and none carries.
-constexpr Classes whole_classes(int s, bool up)
+constexpr Classes whole_classes(std::int64_t s, bool up)
 {
 	Classes t{};
 	for (int r = 0; r < 9; ++r)
@@ -674,7 +714,7 @@ constexpr auto whole_steps = [] {
 //     (9 2^52) exactly in 128 bits, with a numerator below 2^76.
 //  2. The margin holds when each t_r 10^6 lies at least 2^-11 from every
 //     half-integer.
-[[gnu::noinline]] bool count_classes(Classes &t, u64 g, int s, bool up)
+[[gnu::noinline]] bool count_classes(Classes &t, u64 g, std::int64_t s, bool up)
 {
 	constexpr u128 den = u128{9} << 52;
 	bool hold = true;
@@ -692,18 +732,19 @@ constexpr auto whole_steps = [] {
 	return hold;
 }
 
-// The classes of a whole f with |c| in [2^e, 2^(e+1)) (27 <= e <= 39), for
+// The classes of a whole f with |c| in [2^e, 2^(e+1)) (27 <= e <= 49), for
 // steps of s with A going up or down:
-//  1. |n| = 5 |f - 32| = 9 q + r is exact, and c, the double nearest n / 9,
+//  1. |n| = 5 |f - 32| = 9 q + r is exact (|n| < 2^53, as model_line
+//     keeps it), and c, the double nearest n / 9,
 //     is q + rho_r with n's sign, where rho_r = m_r 2^-k is the multiple of
-//     c's ulp 2^-k (k = 52 - e, 13 <= k <= 25) nearest r / 9, with
+//     c's ulp 2^-k (k = 52 - e, 3 <= k <= 25) nearest r / 9, with
 //     m_r = floor((2 r 2^k + 9) / 18): q is a multiple of the ulp, q + rho_r
 //     stays in the binade while 2^e <= q < 2^(e+1), and r / 9 is never
 //     halfway between two multiples (2^(k+1) r is even, 9 (2 j + 1) odd).
-//  2. rho_r <= 8/9 + 2^-(k+1) <= 8/9 + 2^-14 < 1 - 10^-6 / 2: %f's text is
+//  2. rho_r <= 8/9 + 2^-(k+1) <= 8/9 + 2^-4 < 1 - 10^-6 / 2: %f's text is
 //     J = q, a point and rho_r's six decimals, rounded half to even exactly
 //     as m_r 10^6 / 2^k, below 2^45; none carries.
-[[gnu::noinline]] void binade_classes(Classes &t, int e, int s, bool up)
+[[gnu::noinline]] void binade_classes(Classes &t, int e, std::int64_t s, bool up)
 {
 	const int k = 52 - e;
 	for (int r = 0; r < 9; ++r) {
@@ -759,10 +800,10 @@ bool borrow_from(char *d)
 //  2. f + k s is exact, the value that adding s k times gives: every whole
 //     value below 2^53 is, and a whole model keeps |f + k s| below 10^6 by
 //     f's digit count (put_whole_line, whose left is unbounded from 32 up)
-//     or below 2^28 or 2^40 by exponent_form_left's cap, for fact 4; a
-//     fraction
-//     moving up stays inside f's binade, and one moving down, toward 0, is
-//     always exact (model_line, fact 5).
+//     or below 2^28 or 2^40 by exponent_form_left's cap (2^50 by
+//     wide_exponent_form's for steps of 10 and more), for fact 4; a
+//     fraction moving up stays inside f's binade, and one moving down,
+//     toward 0, is always exact (model_line, fact 5).
 //  3. f's and J's texts keep their lengths and signs: carry_into and
 //     borrow_from end the model where a number would gain or lose a digit;
 //     left stops a whole model before f or f - 32 reaches 0
@@ -777,7 +818,9 @@ bool borrow_from(char *d)
 //     c where the model was made, a negative f's lines below |f| = 2^28
 //     included (binade_classes, model_line's room); for a fraction, only
 //     where count_classes finds the margin (model_line, fact 4).
-//  5. The line is at most 32 bytes, the model's text (model_line).
+//  5. The line is at most 32 bytes, the model's text (model_line); for
+//     count_wide_lines, the f part at most 16 and the c part at most 25
+//     (J below 2^50 has at most 16 digits), which it copies as 16 and 32.
 std::int64_t count_lines(char *&p, const char *full, std::int64_t n)
 {
 	Line &w = kept.line;
@@ -804,7 +847,7 @@ std::int64_t count_lines(char *&p, const char *full, std::int64_t n)
 				fits = borrow_from(f_digit - 1);
 			}
 		}
-		int j = *j_digit - '0' + t.move[r];
+		int j = *j_digit - '0' + static_cast<int>(t.move[r]);
 		if (j > 9) {
 			j -= 10;
 			fits = fits && carry_into(j_digit - 1);
@@ -827,6 +870,129 @@ std::int64_t count_lines(char *&p, const char *full, std::int64_t n)
 	w.r = r;
 	p = q;
 	return made;
+}
+
+// The digits that end at text[last], parsed, for a value below 10^16.
+Digits8 keep_digits(const char *text, int last)
+{
+	Digits8 k{};
+	k.last = last;
+	u64 scale = 1;
+	int i = last;
+	for (; is_digit(text[i]); --i, scale *= 10)
+		k.v += static_cast<u64>(text[i] - '0') * scale;
+	k.before = i;
+	k.was = text[i];
+	k.lo = scale == 10 ? 0 : scale / 10;
+	k.hi = scale;
+	return k;
+}
+
+// Whether v = k.v + by (by > -2^62) keeps k's digit count; if so, k takes
+// it and its text is written.
+[[gnu::always_inline]] inline bool move_digits(Digits8 &k, char *text, std::int64_t by)
+{
+	const u64 v = k.v + static_cast<u64>(by);
+	if (v - k.lo >= k.hi - k.lo)
+		return false;
+	k.v = v;
+	if (k.hi > 100000000) {
+		put8(text + k.last - 7, static_cast<std::uint32_t>(v % 100000000));
+		put8(text + k.last - 15, static_cast<std::uint32_t>(v / 100000000));
+	} else {
+		put8(text + k.last - 7, static_cast<std::uint32_t>(v));
+	}
+	text[k.before] = k.was;
+	return true;
+}
+
+// count_lines for a step s >= 10, under the same facts: f's number (where
+// exponent is not set) and J move by f_step and move[r] as values, whose
+// digits put8 writes, and the model ends at a line where a digit count
+// would change; where exponent is set, f's exponent form is made afresh
+// from d0 and rem, which move by sq and sr, and leave [10^5, 10^6) only
+// past left (wide_exponent_form, fact 3). The f part, up to and with its
+// tab, and the c part are kept apart, at f_text + 16 and c_text + 16.
+template <bool exponent> std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
+{
+	Line &w = kept.line;
+	char *const f_text = w.f_text + 16;
+	char *const c_text = w.c_text + 16;
+	char *const decimals = c_text + w.j_digits.last + 2;
+	const Classes &t = *w.classes;
+	Digits8 f_digits = w.f_digits;
+	Digits8 j_digits = w.j_digits;
+	const std::int64_t f_step = w.f_step;
+	const int f_len = w.f_len;
+	const int c_len = w.c_len;
+	const bool up = w.up;
+	const bool odd_ties = w.f_whole; // else no tie arises
+	const u64 pw = w.pw;
+	const u64 sq = w.sq;
+	const u64 sr = w.sr;
+	const int x = w.x;
+	u64 d0 = w.d0;
+	u64 rem = w.rem;
+	int r = w.r;
+	char *q = p;
+	std::int64_t made = 0;
+	for (; made < n && q <= full; ++made) {
+		if ((!exponent && !move_digits(f_digits, f_text, f_step)) ||
+		    !move_digits(j_digits, c_text, t.move[r])) {
+			w.left = 0;
+			break;
+		}
+		r = t.next[r];
+		std::memcpy(decimals, t.decimals[r], 6);
+		if constexpr (exponent) {
+			if (up) {
+				rem += sr;
+				const bool carry = rem >= pw;
+				rem -= carry ? pw : 0;
+				d0 += sq + carry;
+			} else {
+				const bool borrow = rem < sr;
+				rem += borrow ? pw : 0;
+				rem -= sr;
+				d0 -= sq + borrow;
+			}
+			const u64 twice = 2 * rem;
+			const u64 d =
+				d0 + (twice > pw || (twice == pw && (!odd_ties || (d0 & 1) != 0)));
+			*q = '-';
+			q = put_exponent_form(q + !up, d, x);
+			*q++ = '\t';
+		} else {
+			std::memcpy(q, f_text, 16);
+			q += f_len;
+		}
+		std::memcpy(q, c_text, 32);
+		q += c_len;
+	}
+	if (w.left != 0)
+		w.left -= made;
+	w.f_digits = f_digits;
+	w.j_digits = j_digits;
+	w.d0 = d0;
+	w.rem = rem;
+	w.r = r;
+	p = q;
+	return made;
+}
+
+// The model's line, from start, with %g's g_len bytes and the tab, then
+// the c part to end, kept apart for count_wide_lines.
+void keep_wide(Line &w, const char *start, int g_len, const char *end)
+{
+	w.f_len = g_len + 1;
+	w.c_len = static_cast<int>(end - start) - w.f_len;
+	w.f_text[15] = '\t'; // no digit, where a number's parse stops
+	w.c_text[15] = '\t';
+	std::memcpy(w.f_text + 16, start, 16);
+	std::memcpy(w.c_text + 16, start + w.f_len, 32);
+	if (!w.exponent)
+		w.f_digits = keep_digits(w.f_text + 16, w.f_last);
+	w.j_digits = keep_digits(w.c_text + 16, w.c_len - 9);
 }
 
 // When the lines of an exponent form of x = 6 counting up by s have run
@@ -872,13 +1038,28 @@ std::int64_t count_lines(char *&p, const char *full, std::int64_t n)
 	return true;
 }
 
-// The line from start to end as the model's text, J's last digit nine
-// bytes before its end (J, a point, six decimals and a newline).
+// The line from start to end (at most 32 bytes) as the model's text, J's
+// last digit nine bytes before its end (J, a point, six decimals and a
+// newline).
 void keep_model(Line &w, const char *start, const char *end)
 {
 	w.len = static_cast<int>(end - start);
 	w.c_last = w.len - 9;
 	std::memcpy(w.text + 1, start, 32);
+}
+
+// The classes of whole values for steps of s (1 <= s < 2^31) with f - 32
+// positive (up) or negative.
+const Classes *whole_classes_of(int s, bool up)
+{
+	if (s <= 9)
+		return &whole_steps[static_cast<std::size_t>(s)][up];
+	if (s != kept.wide_step || up != kept.wide_up) {
+		kept.wide = whole_classes(s, up);
+		kept.wide_step = s;
+		kept.wide_up = up;
+	}
+	return &kept.wide;
 }
 
 // Whole f with |f| < 2^28, made here below 10^6, and from 10^6 up by
@@ -891,12 +1072,13 @@ void keep_model(Line &w, const char *start, const char *end)
 //     any rounding boundary of %f: printf's text of c is J = q, a point and
 //     the decimals of r / 9 (whole_classes).
 //  3. Each line is at most 31 bytes.
-//  4. In a table of step s (1 <= s <= 9), when the line before was f - s,
-//     the line becomes the model: f's number moves up by s (down by s
-//     below 0), or from 10^6 up its exponent form stays
-//     (exponent_form_left); the lines stop before f or n reaches 0, at -1
-//     and 31 or below, where a sign would go. -0 is no model: the values
-//     after it have no sign.
+//  4. In a table of step s, when the line before was f - s, the line
+//     becomes the model: f's number moves up by s (down by s below 0), or
+//     from 10^6 up its exponent form stays (exponent_form_left) or, for
+//     s >= 10, is made afresh (wide_exponent_form); the lines stop before
+//     f or n reaches 0, at -1 and 31 or below, where a sign would go, and
+//     for s >= 10 below 10^6, where f's digits would gain one. -0 is no
+//     model: the values after it have no sign.
 char *put_whole_line(char *p, double f, int s)
 {
 	const auto i = static_cast<std::int32_t>(f);
@@ -921,12 +1103,17 @@ char *put_whole_line(char *p, double f, int s)
 		w.left = 0;
 		return p;
 	}
-	w.left = i < 0 ? (-1 - i) / s : i < 32 ? (31 - i) / s : INT32_MAX;
+	// Steps of 10 and more stop below 10^6, for lines_that_fit.
+	w.left = i < 0 ? (-1 - i) / s : i < 32 ? (31 - i) / s : s <= 9 ? INT32_MAX : (999999 - i) / s;
 	w.f_last = f_last;
 	w.f_step = i < 0 ? -s : s;
-	w.classes = &whole_steps[static_cast<std::size_t>(s)][n >= 0];
+	w.exponent = false;
+	w.classes = whole_classes_of(s, n >= 0);
 	w.r = r;
-	keep_model(w, start, p);
+	if (s >= 10)
+		keep_wide(w, start, f_last + 1, p);
+	else
+		keep_model(w, start, p);
 	return p;
 }
 
@@ -956,9 +1143,50 @@ std::int64_t exponent_form_left(std::int64_t i)
 	return -i - std::max<std::int64_t>(lo, 1000000);
 }
 
+// For a table of step s >= 10, the exponent form of x of a magnitude
+// ip + fr (fr = 0 where whole, else 0 < fr < 1) moving up or down, as
+// count_wide_lines makes it afresh on each line; returns the distance it
+// may move, the lines left being that over s. With pw = 10^(x-5):
+//  1. ip = d0 pw + rem and s = sq pw + sr (sq pw < 2^31): a step adds or
+//     takes sq and sr, carrying or borrowing one pw.
+//  2. The digits are d0 rounded by (rem + fr) / pw half to even: up for
+//     2 rem > pw, and for 2 rem = pw where fr > 0 or d0 is odd (with
+//     0 < fr < 1, rem + fr = pw / 2 never holds, as pw is even).
+//  3. They stay in [10^5, 10^6) at x while 10^x <= ip < 999999.5 pw, the
+//     first tie that carries to 10^6, which raises x (999999 is odd). A
+//     magnitude below 10^x at x, one that carried, makes no model.
+//  4. Whole magnitudes stop below 2^28 from below it (put_whole_line,
+//     fact 2) and below 2^50 from 2^28 up, where |5 (f - 32)| < 2^53 is
+//     exact and c's binade lies below 2^50 (binade_classes).
+std::int64_t wide_exponent_form(Line &w, std::int64_t ip, int s, bool up, bool whole, int x)
+{
+	const auto pw = static_cast<std::int64_t>(pow10[static_cast<std::size_t>(x - 5)]);
+	const std::int64_t from = 100000 * pw;
+	if (ip < from)
+		return 0;
+	w.exponent = true;
+	w.up = up;
+	w.f_whole = whole;
+	w.x = x;
+	w.pw = static_cast<u64>(pw);
+	w.d0 = static_cast<u64>(ip / pw);
+	w.rem = static_cast<u64>(ip % pw);
+	w.sq = static_cast<u64>(s) / w.pw;
+	w.sr = static_cast<u64>(s) % w.pw;
+	if (!up)
+		return ip - from;
+	const std::int64_t cap =
+		!whole ? INT64_MAX : (ip < 1 << 28 ? 1 << 28 : std::int64_t{1} << 50) - 1;
+	return std::min((2 * 1000000 - 1) * (pw / 2) - 1, cap) - ip;
+}
+
 // f's line, as put_general and put_fixed wrote it from start (%g of g_len
-// bytes) to end, becomes the model of a table of step s (1 <= s <= 9) when
-// the line before was f - s and f is one of these:
+// bytes) to end, becomes the model of a table of step s when the line
+// before was f - s and f is one of these (6. for steps of 10 and more,
+// from 10^6 up, %g's exponent form is made afresh on each line by
+// count_wide_lines, as wide_exponent_form counts its lines, in place of the
+// runs of fact 1 and exponent_form_left's; whole values are taken up to
+// 2^50, and no line exceeds count_wide_lines's parts):
 //  - whole with 10^6 <= |f| < 2^40: f's text stays for the lines that
 //    exponent_form_left counts, one in s of them; from 2^28 up, c's text
 //    comes from the classes of its binade while q stays in it. Lines of
@@ -1007,8 +1235,10 @@ std::int64_t exponent_form_left(std::int64_t i)
 {
 	Line &w = kept.line;
 	w.left = 0;
+	w.exponent = false;
+	const bool wide = s >= 10;
 	const double a = std::fabs(f);
-	if (!(a < 0x1p40)) // infinities and NaN too
+	if (!(a < (wide ? 0x1p50 : 0x1p40))) // infinities and NaN too
 		return;
 	const auto ip = static_cast<std::int64_t>(a);
 	const double fr = a - static_cast<double>(ip);
@@ -1016,7 +1246,8 @@ std::int64_t exponent_form_left(std::int64_t i)
 		const std::int64_t i = f < 0 ? -ip : ip;
 		const std::int64_t n = (i - 32) * 5;
 		const auto u = static_cast<u64>(n < 0 ? -n : n);
-		w.left = exponent_form_left(i) / s;
+		w.left = wide ? wide_exponent_form(w, ip, s, f > 0, true, kept.exponent_form.x) / s
+			      : exponent_form_left(i) / s;
 		w.f_last = g_len - 1; // the exponent's last digit, which stays
 		w.f_step = 0;
 		w.d = i > 0 && kept.exponent_form.x == 6 ? static_cast<int>(kept.exponent_form.d)
@@ -1025,12 +1256,12 @@ std::int64_t exponent_form_left(std::int64_t i)
 		w.whole = true;
 		w.last_i = i + w.left * s;
 		w.step = s;
-		w.classes = &whole_steps[static_cast<std::size_t>(s)][n >= 0];
+		w.classes = whole_classes_of(s, n >= 0);
 		w.r = static_cast<int>(u % 9);
 		if (ip >= 1 << 28) {
 			const u64 q = u / 9;
 			const int e =
-				63 - std::countl_zero(q | u64{1} << 27); // 27 <= e <= 39: q >= 2^27
+				63 - std::countl_zero(q | u64{1} << 27); // 27 <= e <= 49: q >= 2^27
 			if (e != kept.binade_e || s != kept.binade_step ||
 			    (n >= 0) != kept.binade_up) {
 				kept.binade_e = e;
@@ -1068,7 +1299,9 @@ std::int64_t exponent_form_left(std::int64_t i)
 		}
 		w.f_last = g_len - (ip < 100000 ? kept.decimals.len : 0) - 1;
 		w.f_step = f < 0 ? -s : s;
-		if (a >= 999999.5) {
+		if (a >= 999999.5 && wide) {
+			w.left = std::min(w.left, wide_exponent_form(w, ip, s, true, false, 6) / s);
+		} else if (a >= 999999.5) {
 			const auto d = static_cast<std::int64_t>(kept.exponent_form.d);
 			const std::int64_t run = (10 * d + 4 - ip) / s;
 			w.later = w.left > run ? w.left - run : 0;
@@ -1084,15 +1317,18 @@ std::int64_t exponent_form_left(std::int64_t i)
 	} else {
 		return;
 	}
-	if (end - start > 32) { // a negative f's J of eleven or twelve digits
+	if (end - start > (wide ? 48 : 32)) { // a negative f's J of eleven or twelve digits
 		w.left = 0;
 		return;
 	}
-	keep_model(w, start, end);
+	if (wide)
+		keep_wide(w, start, g_len, end);
+	else
+		keep_model(w, start, end);
 }
 
-// A line of f, made afresh; with s != 0, of a table of step s (1 <= s <=
-// 9), where it becomes the model for the lines after it when the line
+// A line of f, made afresh; with s != 0, of a table of step s (1 <= s <
+// 2^31), where it becomes the model for the lines after it when the line
 // before was f - s.
 char *put_line(char *p, double f, int s)
 {
@@ -1109,7 +1345,11 @@ char *put_line(char *p, double f, int s)
 	*p++ = '\t';
 	p = put_fixed(p, c);
 	*p++ = '\n';
-	if (after)
+	// model_line takes no fraction from 2^21 up, and no whole value from
+	// 2^40 (2^50 for steps of 10 and more).
+	const double a = std::fabs(f);
+	if (after && (a < 0x1p21 || (a < (s <= 9 ? 0x1p40 : 0x1p50) &&
+				      a == static_cast<double>(static_cast<std::int64_t>(a)))))
 		model_line(start, g_len, p, f, s);
 	else if (s != 0)
 		w.left = 0;
@@ -1179,7 +1419,7 @@ void put(std::string_view s)
 }
 
 // The count of the lines f + s, ..., f + n s of a table of step s
-// (1 <= s <= 9) that a model of w.left lines may still make with
+// (1 <= s < 2^31) that a model of w.left lines may still make with
 // f + n s <= last, exactly (requires f <= last):
 //  1. f + k s is exact for 0 <= k <= w.left (count_lines, fact 2, and where
 //     put_whole_line leaves left unbounded, because every whole value below
@@ -1188,8 +1428,9 @@ void put(std::string_view s)
 //     every whole number up to 2^53 is a double: with N = floor((last - f)
 //     / s) and last - f < 2^53, last - f lies in [N s, min((N + 1) s,
 //     2^53)], so its rounding does too, and room in [N, N + 1]. Where the
-//     first test below fails, last - f < w.left s < 2^35, so last - f >=
-//     2^53 does not arise there.
+//     first test below fails, last - f < w.left s, below 2^35 for s <= 9
+//     and below 2^51 for larger steps, whose models stay below 10^6, 2^21
+//     or 2^50 in magnitude, so last - f >= 2^53 does not arise there.
 //  3. So where f + w.left s <= last, all w.left lines fit; elsewhere
 //     room <= w.left, and floor(room) is the count, or one more where
 //     (last - f) / s lies just below a whole number and room rounds up to
@@ -1213,13 +1454,14 @@ std::int64_t lines_that_fit(const Line &w, double f, double last, int s)
 }
 
 // The lines from first up to last by inc into the buffer, written out
-// whenever it holds more than full. In a table of step 1 to 9, each line
+// whenever it holds more than full. In a table of any step, each line
 // made afresh is followed by those that can be counted from it;
 // f + made inc is exact there (count_lines, fact 2).
 void put_table(double first, double last, double inc, const char *full)
 {
-	// Steps of 1 to 9 are counted.
-	const int s = inc <= 9 ? static_cast<int>(inc) : 0;
+	// Every step is counted where a model serves: 1 to 9 by count_lines,
+	// 10 and more by count_wide_lines.
+	const int s = inc >= 1 && inc < 0x1p31 ? static_cast<int>(inc) : 0;
 	char *p = out;
 	for (double f = first; last >= f;) {
 		if (p > full) {
@@ -1231,9 +1473,12 @@ void put_table(double first, double last, double inc, const char *full)
 		if (s != 0) {
 			for (Line &w = kept.line; w.left > 0;) {
 				const std::int64_t n = lines_that_fit(w, f, last, s);
-				const std::int64_t made = count_lines(p, full, n);
+				const std::int64_t made =
+					s <= 9 ? count_lines(p, full, n)
+					: w.exponent ? count_wide_lines<true>(p, full, n)
+						     : count_wide_lines<false>(p, full, n);
 				f += static_cast<double>(made * s);
-				if (made < n || w.left != 0 || !count_exponent_form(w))
+				if (made < n || w.left != 0 || s > 9 || !count_exponent_form(w))
 					break;
 			}
 			kept.line.next = f + inc;

@@ -575,6 +575,16 @@ TEST(Counting, TableEnds)
 		{"fraction below 32", 1.5, 30, 1},
 		{"fraction below 32", 0.75, 10, 3},
 		{"fraction below 32", 5.1, 26, 1},
+		{"wide, whole", 100, 50, 13},
+		{"wide, whole", -1000, 70, 13},
+		{"wide, whole", -5000, 497, 10},
+		{"wide, exponent form", 1000005, 300, 1000},
+		{"wide, exponent form", -3000000000, 200, 12345},
+		{"wide, exponent form", 0x1p40 + 3, 500, 2147483647},
+		{"wide, exponent form", -0x1p49, 900, 1000001},
+		{"wide, fraction", 32.1, 500, 17},
+		{"wide, fraction", -99000.25, 900, 101},
+		{"wide, fraction", 1000000.3, 90, 11},
 		{"afresh", 40.0999999, 1000, 1},
 		{"afresh", two28 + 3, 997, 1},
 		{"afresh", -1000, 77, 13},
@@ -677,6 +687,53 @@ TEST(Counting, EveryStepAndClass)
 	// before left, inside one binade and one decade.
 	for (int s = 1; s <= 9; ++s)
 		table(1030.3, 1030.3 + 100 * s, s);
+}
+
+// Tables of steps of 10 and more, whose lines count_wide_lines makes:
+// steps 10 to 18, which take 5 s to every class mod 9, steps either side
+// of each pw = 10^(x-5) that the exponent forms' digits move by, and the
+// largest; from starts in each kind of model, at nine classes r, across
+// 0 and 32, each 10^k, 10^5, 10^6 and each exponent's change, 2^21 and
+// 2^28, across binades of c from 2^27 to 2^49 and the 2^50 where the model
+// ends, both signs; for whole values and for fractions with ties (1/2
+// from 10^5 up), decimals that carry, classes too near a rounding
+// boundary, and random ones.
+TEST(Counting, WideSteps)
+{
+	Tables table;
+	std::mt19937_64 rng(20261219);
+	std::vector<int> steps = {10, 11, 12, 13, 14, 15, 16, 17, 18};
+	for (int k = 2; k <= 9; ++k) {
+		const int pw = static_cast<int>(ten_to(k));
+		for (const int s : {pw - 1, pw, pw + 1, 7 * pw + 3})
+			if (s > 0)
+				steps.push_back(s);
+	}
+	steps.push_back(2147483647);
+	const std::vector<double> fractions = {0, 0.5, 0.25, 0.1, 0.9999999, 0.0999999,
+					       static_cast<double>(rng() >> 11) * 0x1p-53};
+	std::vector<double> starts = {0, 20, 90};
+	for (int k = 1; k <= 15; ++k)
+		for (const double sign : {1.0, -1.0})
+			starts.push_back(sign * static_cast<double>(ten_to(k)));
+	for (const int k : {21, 28, 40, 50})
+		for (const double sign : {1.0, -1.0})
+			starts.push_back(sign * std::ldexp(1.0, k));
+	for (int e = 27; e <= 49; e += 2)
+		starts.push_back(std::round(9 * std::ldexp(1.0, e) / 5) + 32);
+	std::uint64_t tables = 0;
+	for (const int s : steps)
+		for (const double fr : fractions)
+			for (const double at : starts)
+				for (int r = 0; r < 9; ++r) {
+					// A table of 120 lines that crosses at near its middle.
+					const double first = at - 60.0 * s + r + fr;
+					if (static_cast<unsigned>(rng() % (6 * stride)) == 0) {
+						table(first, first + 120.0 * s, s);
+						++tables;
+					}
+				}
+	std::printf("[ tables   ] %" PRIu64 "\n", tables);
 }
 
 // Tables of step 1 across 10, 100, ..., 10^5, where the count of %g's
