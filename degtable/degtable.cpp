@@ -913,7 +913,8 @@ Digits8 keep_digits(const char *text, int last)
 // from d0 and rem, which move by sq and sr, and leave [10^5, 10^6) only
 // past left (wide_exponent_form, fact 3). The f part, up to and with its
 // tab, and the c part are kept apart, at f_text + 16 and c_text + 16.
-template <bool exponent> std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
+template <bool exponent>
+std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 {
 	Line &w = kept.line;
 	char *const f_text = w.f_text + 16;
@@ -1104,7 +1105,10 @@ char *put_whole_line(char *p, double f, int s)
 		return p;
 	}
 	// Steps of 10 and more stop below 10^6, for lines_that_fit.
-	w.left = i < 0 ? (-1 - i) / s : i < 32 ? (31 - i) / s : s <= 9 ? INT32_MAX : (999999 - i) / s;
+	w.left = i < 0   ? (-1 - i) / s
+		: i < 32 ? (31 - i) / s
+		: s <= 9 ? INT32_MAX
+			 : (999999 - i) / s;
 	w.f_last = f_last;
 	w.f_step = i < 0 ? -s : s;
 	w.exponent = false;
@@ -1348,8 +1352,10 @@ char *put_line(char *p, double f, int s)
 	// model_line takes no fraction from 2^21 up, and no whole value from
 	// 2^40 (2^50 for steps of 10 and more).
 	const double a = std::fabs(f);
-	if (after && (a < 0x1p21 || (a < (s <= 9 ? 0x1p40 : 0x1p50) &&
-				      a == static_cast<double>(static_cast<std::int64_t>(a)))))
+	if (after &&
+	    (a < 0x1p21 ||
+	     (a < (s <= 9 ? 0x1p40 : 0x1p50) &&
+	      a == static_cast<double>(static_cast<std::int64_t>(a)))))
 		model_line(start, g_len, p, f, s);
 	else if (s != 0)
 		w.left = 0;
@@ -1473,8 +1479,7 @@ void put_table(double first, double last, double inc, const char *full)
 		if (s != 0) {
 			for (Line &w = kept.line; w.left > 0;) {
 				const std::int64_t n = lines_that_fit(w, f, last, s);
-				const std::int64_t made =
-					s <= 9 ? count_lines(p, full, n)
+				const std::int64_t made = s <= 9 ? count_lines(p, full, n)
 					: w.exponent ? count_wide_lines<true>(p, full, n)
 						     : count_wide_lines<false>(p, full, n);
 				f += static_cast<double>(made * s);

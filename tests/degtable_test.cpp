@@ -234,6 +234,19 @@ TEST(Differential, AroundTheExponentSwitch)
 	expect_same({"1e6", "1.2e6"});
 }
 
+// Large steps across whole magnitudes where the line models end: 2^28,
+// 2^50 and beyond, where 5 (f - 32) is no longer exact (from about
+// 1.8 10^15), and fractions across 2^21, both signs.
+TEST(Differential, LargeSteps)
+{
+	expect_same({"0", "429496729400000", "2147483647"});
+	expect_same({"1125899906000000", "2500000000000000", "2147483647"});
+	expect_same({"-2500000000000000", "-1125899906000000", "2147483647"});
+	expect_same({"-300000000", "300000000", "1001"});
+	expect_same({"0.3", "200000000", "1000"});
+	expect_same({"-3000000.75", "3000000", "17"});
+}
+
 TEST(Differential, HugeAndTinyMagnitudes)
 {
 	expect_same({"1e15", "1.00000000002e15"});
