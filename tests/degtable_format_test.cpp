@@ -704,10 +704,10 @@ TEST(Counting, WideSteps)
 	std::mt19937_64 rng(20261219);
 	std::vector<int> steps = {10, 11, 12, 13, 14, 15, 16, 17, 18};
 	for (int k = 2; k <= 9; ++k) {
-		const int pw = static_cast<int>(ten_to(k));
-		for (const int s : {pw - 1, pw, pw + 1, 7 * pw + 3})
-			if (s > 0)
-				steps.push_back(s);
+		const auto pw = static_cast<std::int64_t>(ten_to(k));
+		for (const std::int64_t s : {pw - 1, pw, pw + 1, 7 * pw + 3})
+			if (s <= INT32_MAX)
+				steps.push_back(static_cast<int>(s));
 	}
 	steps.push_back(2147483647);
 	const std::vector<double> fractions = {0, 0.5, 0.25, 0.1, 0.9999999, 0.0999999,
