@@ -326,13 +326,17 @@ struct Line {
 	bool whole = false;
 	std::int64_t last_i = 0;
 	int step = 0;
-	// In a table of step s >= 10 (count_wide_lines): the f part (f_len
-	// bytes, with its tab) and the c part (c_len) at f_text + 16 and
-	// c_text + 16, with f's number and J as Digits8; or, for f's exponent
-	// form of x made afresh on each line (exponent), with pw = 10^(x-5),
-	// |f| = d0 pw + rem + fr moving up (up) or down by s = sq pw + sr, and
-	// whether f is whole (fr = 0; else 0 < fr < 1).
+	// For a model of count_wide_lines (wide): the f part (f_len bytes, with
+	// its tab) and the c part (c_len) at f_text + 16 and c_text + 16, with
+	// f's number and J as Digits8; for f's exponent form of x made afresh
+	// on each line (exponent), with pw = 10^(x-5), |f| = d0 pw + rem + fr
+	// moving up (up) or down by s = sq pw + sr, and whether f is whole
+	// (fr = 0; else 0 < fr < 1); where c is computed on each line
+	// (computed), the last line's value f.
+	bool wide = false;
 	bool exponent = false;
+	bool computed = false;
+	double value = 0;
 	bool up = false;
 	bool f_whole = false;
 	int x = 0;
@@ -812,7 +816,9 @@ bool borrow_from(char *d)
 //     fraction before |f|
 //     falls below 1 or through 10^5, or f - 32 changes sign (model_line,
 //     facts 1 and 5).
-//  4. %f of the computed c(f + k s) is its class's text: for a whole f with
+//  4. %f of the computed c(f + k s) is its class's text (or, for
+//     count_wide_lines's models with c computed, its own: model_line,
+//     fact 7): for a whole f with
 //     |f| < 2^28, by the whole classes' margin (put_whole_line, fact 2);
 //     for one made at |f| >= 2^28, exactly, while q stays in the binade of
 //     c where the model was made, a negative f's lines below |f| = 2^28
@@ -888,11 +894,10 @@ Digits8 keep_digits(const char *text, int last)
 	return k;
 }
 
-// Whether v = k.v + by (by > -2^62) keeps k's digit count; if so, k takes
-// it and its text is written.
-[[gnu::always_inline]] inline bool move_digits(Digits8 &k, char *text, std::int64_t by)
+// Whether v has k's digit count; if so, k takes it and its text is
+// written.
+[[gnu::always_inline]] inline bool set_digits(Digits8 &k, char *text, u64 v)
 {
-	const u64 v = k.v + static_cast<u64>(by);
 	if (v - k.lo >= k.hi - k.lo)
 		return false;
 	k.v = v;
@@ -906,6 +911,13 @@ Digits8 keep_digits(const char *text, int last)
 	return true;
 }
 
+// Whether k.v + by (by > -2^62) keeps k's digit count; if so, k takes it
+// and its text is written.
+[[gnu::always_inline]] inline bool move_digits(Digits8 &k, char *text, std::int64_t by)
+{
+	return set_digits(k, text, k.v + static_cast<u64>(by));
+}
+
 // count_lines for a step s >= 10, under the same facts: f's number (where
 // exponent is not set) and J move by f_step and move[r] as values, whose
 // digits put8 writes, and the model ends at a line where a digit count
@@ -913,7 +925,10 @@ Digits8 keep_digits(const char *text, int last)
 // from d0 and rem, which move by sq and sr, and leave [10^5, 10^6) only
 // past left (wide_exponent_form, fact 3). The f part, up to and with its
 // tab, and the c part are kept apart, at f_text + 16 and c_text + 16.
-template <bool exponent>
+// Where computed is set, c is computed on each line from the value f,
+// which moves by s, as the table's own sum does, and its %f text made
+// from it: J's digits where they keep their count, and the decimals.
+template <bool exponent, bool computed>
 std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 {
 	Line &w = kept.line;
@@ -935,16 +950,32 @@ std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 	u64 d0 = w.d0;
 	u64 rem = w.rem;
 	int r = w.r;
+	double f = w.value;
+	const double step = w.step;
 	char *q = p;
 	std::int64_t made = 0;
 	for (; made < n && q <= full; ++made) {
-		if ((!exponent && !move_digits(f_digits, f_text, f_step)) ||
-		    !move_digits(j_digits, c_text, t.move[r])) {
-			w.left = 0;
-			break;
+		if constexpr (computed) {
+			f += step;
+			const double a = std::fabs((f - 32.0) * 5.0 / 9.0);
+			auto ip = static_cast<u64>(a); // 2^-12 <= a < 2^53
+			const u64 q6 = scale_round(
+				static_cast<u64>((a - static_cast<double>(ip)) * 0x1p64), 1000000);
+			ip += q6 == 1000000;
+			if (!set_digits(j_digits, c_text, ip)) {
+				w.left = 0;
+				break;
+			}
+			put6(decimals, static_cast<std::uint32_t>(q6 % 1000000));
+		} else {
+			if ((!exponent && !move_digits(f_digits, f_text, f_step)) ||
+			    !move_digits(j_digits, c_text, t.move[r])) {
+				w.left = 0;
+				break;
+			}
+			r = t.next[r];
+			std::memcpy(decimals, t.decimals[r], 6);
 		}
-		r = t.next[r];
-		std::memcpy(decimals, t.decimals[r], 6);
 		if constexpr (exponent) {
 			if (up) {
 				rem += sr;
@@ -977,6 +1008,7 @@ std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 	w.d0 = d0;
 	w.rem = rem;
 	w.r = r;
+	w.value = f;
 	p = q;
 	return made;
 }
@@ -1111,7 +1143,9 @@ char *put_whole_line(char *p, double f, int s)
 			 : (999999 - i) / s;
 	w.f_last = f_last;
 	w.f_step = i < 0 ? -s : s;
+	w.wide = s >= 10;
 	w.exponent = false;
+	w.computed = false;
 	w.classes = whole_classes_of(s, n >= 0);
 	w.r = r;
 	if (s >= 10)
@@ -1147,10 +1181,11 @@ std::int64_t exponent_form_left(std::int64_t i)
 	return -i - std::max<std::int64_t>(lo, 1000000);
 }
 
-// For a table of step s >= 10, the exponent form of x of a magnitude
-// ip + fr (fr = 0 where whole, else 0 < fr < 1) moving up or down, as
-// count_wide_lines makes it afresh on each line; returns the distance it
-// may move, the lines left being that over s. With pw = 10^(x-5):
+// For a model of count_wide_lines, the exponent form of x of a magnitude
+// ip + fr (fr = 0 where whole, else 0 < fr < 1) moving up, to at most top,
+// or down, as count_wide_lines makes it afresh on each line; returns the
+// distance it may move, the lines left being that over s. With
+// pw = 10^(x-5):
 //  1. ip = d0 pw + rem and s = sq pw + sr (sq pw < 2^31): a step adds or
 //     takes sq and sr, carrying or borrowing one pw.
 //  2. The digits are d0 rounded by (rem + fr) / pw half to even: up for
@@ -1159,10 +1194,8 @@ std::int64_t exponent_form_left(std::int64_t i)
 //  3. They stay in [10^5, 10^6) at x while 10^x <= ip < 999999.5 pw, the
 //     first tie that carries to 10^6, which raises x (999999 is odd). A
 //     magnitude below 10^x at x, one that carried, makes no model.
-//  4. Whole magnitudes stop below 2^28 from below it (put_whole_line,
-//     fact 2) and below 2^50 from 2^28 up, where |5 (f - 32)| < 2^53 is
-//     exact and c's binade lies below 2^50 (binade_classes).
-std::int64_t wide_exponent_form(Line &w, std::int64_t ip, int s, bool up, bool whole, int x)
+std::int64_t wide_exponent_form(Line &w, std::int64_t ip, int s, bool up, bool whole, int x,
+				std::int64_t top)
 {
 	const auto pw = static_cast<std::int64_t>(pow10[static_cast<std::size_t>(x - 5)]);
 	const std::int64_t from = 100000 * pw;
@@ -1179,18 +1212,23 @@ std::int64_t wide_exponent_form(Line &w, std::int64_t ip, int s, bool up, bool w
 	w.sr = static_cast<u64>(s) % w.pw;
 	if (!up)
 		return ip - from;
-	const std::int64_t cap =
-		!whole ? INT64_MAX : (ip < 1 << 28 ? 1 << 28 : std::int64_t{1} << 50) - 1;
-	return std::min((2 * 1000000 - 1) * (pw / 2) - 1, cap) - ip;
+	return std::min((2 * 1000000 - 1) * (pw / 2) - 1, top) - ip;
 }
 
 // f's line, as put_general and put_fixed wrote it from start (%g of g_len
 // bytes) to end, becomes the model of a table of step s when the line
 // before was f - s and f is one of these (6. for steps of 10 and more,
-// from 10^6 up, %g's exponent form is made afresh on each line by
-// count_wide_lines, as wide_exponent_form counts its lines, in place of the
-// runs of fact 1 and exponent_form_left's; whole values are taken up to
-// 2^50, and no line exceeds count_wide_lines's parts):
+// for steps of 5 to 9 from 10^6 up, and for whole values from 2^40 up, the
+// model is count_wide_lines's, whose parts no line exceeds: from 10^6 up,
+// %g's exponent form is made afresh on each line, as wide_exponent_form
+// counts its lines, in place of the runs of fact 1 and exponent_form_left's,
+// and whole values are taken up to 2^50. 7. Whole values from 2^50 to
+// 2^53, fractions from 2^21 up, and negative fractions from 10^6 down take
+// c computed on each line, exactly as the table computes it, from the
+// value that the table's own sum gives: it is exact, below 2^53 for
+// whole values, and for fractions inside f's binade moving up (the lines
+// stop at its top) and toward 0 moving down; and wide_exponent_form stops
+// the lines where x would change):
 //  - whole with 10^6 <= |f| < 2^40: f's text stays for the lines that
 //    exponent_form_left counts, one in s of them; from 2^28 up, c's text
 //    comes from the classes of its binade while q stays in it. Lines of
@@ -1240,18 +1278,37 @@ std::int64_t wide_exponent_form(Line &w, std::int64_t ip, int s, bool up, bool w
 	Line &w = kept.line;
 	w.left = 0;
 	w.exponent = false;
-	const bool wide = s >= 10;
+	w.computed = false;
 	const double a = std::fabs(f);
-	if (!(a < (wide ? 0x1p50 : 0x1p40))) // infinities and NaN too
+	if (!(a < 0x1p53)) // infinities and NaN too
 		return;
 	const auto ip = static_cast<std::int64_t>(a);
 	const double fr = a - static_cast<double>(ip);
-	if (fr == 0) {
+	const bool wide = s >= 10 || a >= (fr == 0 ? 0x1p40 : 0x1p21) || (f < 0 && a >= 1e6) ||
+		(s >= 5 && a >= 1e6);
+	w.wide = wide;
+	if (fr == 0 ? a >= 0x1p50 : a >= 0x1p21 || (f < 0 && a >= 1e6)) {
+		// Fact 7: c made on each line.
+		const int top = fr == 0 ? 53 : std::ilogb(a) + 1;
+		w.left = wide_exponent_form(w, ip, s, f > 0, fr == 0, kept.exponent_form.x,
+					    (std::int64_t{1} << top) - 1) /
+			s;
+		w.computed = true;
+		w.value = f;
+		w.step = s;
+		w.classes = &whole_steps[1][1]; // not read
+	} else if (fr == 0) {
 		const std::int64_t i = f < 0 ? -ip : ip;
 		const std::int64_t n = (i - 32) * 5;
 		const auto u = static_cast<u64>(n < 0 ? -n : n);
-		w.left = wide ? wide_exponent_form(w, ip, s, f > 0, true, kept.exponent_form.x) / s
-			      : exponent_form_left(i) / s;
+		// Whole magnitudes stop below 2^28 from below it (put_whole_line,
+		// fact 2) and below 2^50 from 2^28 up, where |5 (f - 32)| < 2^53
+		// is exact and c's binade lies below 2^50 (binade_classes).
+		w.left = wide
+			? wide_exponent_form(w, ip, s, f > 0, true, kept.exponent_form.x,
+					     (ip < 1 << 28 ? 1 << 28 : std::int64_t{1} << 50) - 1) /
+				s
+			: exponent_form_left(i) / s;
 		w.f_last = g_len - 1; // the exponent's last digit, which stays
 		w.f_step = 0;
 		w.d = i > 0 && kept.exponent_form.x == 6 ? static_cast<int>(kept.exponent_form.d)
@@ -1304,7 +1361,9 @@ std::int64_t wide_exponent_form(Line &w, std::int64_t ip, int s, bool up, bool w
 		w.f_last = g_len - (ip < 100000 ? kept.decimals.len : 0) - 1;
 		w.f_step = f < 0 ? -s : s;
 		if (a >= 999999.5 && wide) {
-			w.left = std::min(w.left, wide_exponent_form(w, ip, s, true, false, 6) / s);
+			w.left = std::min(w.left,
+					  wide_exponent_form(w, ip, s, true, false, 6, INT64_MAX) /
+						  s);
 		} else if (a >= 999999.5) {
 			const auto d = static_cast<std::int64_t>(kept.exponent_form.d);
 			const std::int64_t run = (10 * d + 4 - ip) / s;
@@ -1349,13 +1408,7 @@ char *put_line(char *p, double f, int s)
 	*p++ = '\t';
 	p = put_fixed(p, c);
 	*p++ = '\n';
-	// model_line takes no fraction from 2^21 up, and no whole value from
-	// 2^40 (2^50 for steps of 10 and more).
-	const double a = std::fabs(f);
-	if (after &&
-	    (a < 0x1p21 ||
-	     (a < (s <= 9 ? 0x1p40 : 0x1p50) &&
-	      a == static_cast<double>(static_cast<std::int64_t>(a)))))
+	if (after)
 		model_line(start, g_len, p, f, s);
 	else if (s != 0)
 		w.left = 0;
@@ -1479,11 +1532,12 @@ void put_table(double first, double last, double inc, const char *full)
 		if (s != 0) {
 			for (Line &w = kept.line; w.left > 0;) {
 				const std::int64_t n = lines_that_fit(w, f, last, s);
-				const std::int64_t made = s <= 9 ? count_lines(p, full, n)
-					: w.exponent ? count_wide_lines<true>(p, full, n)
-						     : count_wide_lines<false>(p, full, n);
+				const std::int64_t made = !w.wide ? count_lines(p, full, n)
+					: w.computed ? count_wide_lines<true, true>(p, full, n)
+					: w.exponent ? count_wide_lines<true, false>(p, full, n)
+						     : count_wide_lines<false, false>(p, full, n);
 				f += static_cast<double>(made * s);
-				if (made < n || w.left != 0 || s > 9 || !count_exponent_form(w))
+				if (made < n || w.left != 0 || w.wide || !count_exponent_form(w))
 					break;
 			}
 			kept.line.next = f + inc;

@@ -585,6 +585,11 @@ TEST(Counting, TableEnds)
 		{"wide, fraction", 32.1, 500, 17},
 		{"wide, fraction", -99000.25, 900, 101},
 		{"wide, fraction", 1000000.3, 90, 11},
+		{"c computed, fraction", 0x1p21 + 0.25, 500, 1000},
+		{"c computed, fraction", -3e6 - 0.75, 400, 7},
+		{"c computed, fraction", 0x1p30 + 0.5, 900, 3},
+		{"c computed, whole", 0x1p50 + 4, 300, 2147483647},
+		{"c computed, whole", -0x1p52, 700, 9},
 		{"afresh", 40.0999999, 1000, 1},
 		{"afresh", two28 + 3, 997, 1},
 		{"afresh", -1000, 77, 13},
@@ -689,7 +694,10 @@ TEST(Counting, EveryStepAndClass)
 		table(1030.3, 1030.3 + 100 * s, s);
 }
 
-// Tables of steps of 10 and more, whose lines count_wide_lines makes:
+// Tables of steps of 10 and more, whose lines count_wide_lines makes, as
+// it does from 10^6 up for steps of 5 to 9, and for fractions from 2^21
+// and whole values from 2^40 up for any step (with c computed on each line
+// for fractions and from 2^50 up):
 // steps 10 to 18, which take 5 s to every class mod 9, steps either side
 // of each pw = 10^(x-5) that the exponent forms' digits move by, and the
 // largest; from starts in each kind of model, at nine classes r, across
@@ -721,11 +729,17 @@ TEST(Counting, WideSteps)
 			starts.push_back(sign * std::ldexp(1.0, k));
 	for (int e = 27; e <= 49; e += 2)
 		starts.push_back(std::round(9 * std::ldexp(1.0, e) / 5) + 32);
+	// Steps of 1 to 9 too, where from 10^6 up their lines are made the
+	// same way.
+	for (int s = 1; s <= 9; ++s)
+		steps.push_back(s);
 	std::uint64_t tables = 0;
 	for (const int s : steps)
 		for (const double fr : fractions)
 			for (const double at : starts)
 				for (int r = 0; r < 9; ++r) {
+					if (s <= 9 && std::fabs(at) < 1e6)
+						continue;
 					// A table of 120 lines that crosses at near its middle.
 					const double first = at - 60.0 * s + r + fr;
 					if (static_cast<unsigned>(rng() % (6 * stride)) == 0) {
