@@ -334,6 +334,7 @@ struct Line {
 	// (fr = 0; else 0 < fr < 1); where c is computed on each line
 	// (computed), the last line's value f.
 	bool wide = false;
+	int f_turn = 0; // f_step of the line after the next
 	bool exponent = false;
 	bool computed = false;
 	double value = 0;
@@ -928,7 +929,7 @@ Digits8 keep_digits(const char *text, int last)
 // Where computed is set, c is computed on each line from the value f,
 // which moves by s, as the table's own sum does, and its %f text made
 // from it: J's digits where they keep their count, and the decimals.
-template <bool exponent, bool computed>
+template <bool exponent, bool computed, bool turn = false>
 std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 {
 	Line &w = kept.line;
@@ -938,7 +939,8 @@ std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 	const Classes &t = *w.classes;
 	Digits8 f_digits = w.f_digits;
 	Digits8 j_digits = w.j_digits;
-	const std::int64_t f_step = w.f_step;
+	std::int64_t f_step = w.f_step;
+	std::int64_t f_turn = w.f_turn;
 	const int f_len = w.f_len;
 	const int c_len = w.c_len;
 	const bool up = w.up;
@@ -957,11 +959,15 @@ std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 	for (; made < n && q <= full; ++made) {
 		if constexpr (computed) {
 			f += step;
+			// 2^19 < a < 2^53: a's binary places lie no lower than 2^-33,
+			// so its fraction times 2^63 is whole, and the signed
+			// conversions hold both.
 			const double a = std::fabs((f - 32.0) * 5.0 / 9.0);
-			auto ip = static_cast<u64>(a); // 2^-12 <= a < 2^53
-			const u64 q6 = scale_round(
-				static_cast<u64>((a - static_cast<double>(ip)) * 0x1p64), 1000000);
-			ip += q6 == 1000000;
+			const auto whole = static_cast<std::int64_t>(a);
+			const auto g = static_cast<std::int64_t>((a - static_cast<double>(whole)) *
+								 0x1p63);
+			const u64 q6 = scale_round(static_cast<u64>(g) << 1, 1000000);
+			const u64 ip = static_cast<u64>(whole) + (q6 == 1000000);
 			if (!set_digits(j_digits, c_text, ip)) {
 				w.left = 0;
 				break;
@@ -973,6 +979,8 @@ std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 				w.left = 0;
 				break;
 			}
+			if constexpr (turn)
+				std::swap(f_step, f_turn);
 			r = t.next[r];
 			std::memcpy(decimals, t.decimals[r], 6);
 		}
@@ -1005,6 +1013,8 @@ std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 		w.left -= made;
 	w.f_digits = f_digits;
 	w.j_digits = j_digits;
+	w.f_step = static_cast<int>(f_step);
+	w.f_turn = static_cast<int>(f_turn);
 	w.d0 = d0;
 	w.rem = rem;
 	w.r = r;
@@ -1143,6 +1153,7 @@ char *put_whole_line(char *p, double f, int s)
 			 : (999999 - i) / s;
 	w.f_last = f_last;
 	w.f_step = i < 0 ? -s : s;
+	w.f_turn = w.f_step;
 	w.wide = s >= 10;
 	w.exponent = false;
 	w.computed = false;
@@ -1284,8 +1295,9 @@ std::int64_t wide_exponent_form(Line &w, std::int64_t ip, int s, bool up, bool w
 		return;
 	const auto ip = static_cast<std::int64_t>(a);
 	const double fr = a - static_cast<double>(ip);
+	const bool tie = fr == 0.5 && ip >= 100000 && a < 999999.5;
 	const bool wide = s >= 10 || a >= (fr == 0 ? 0x1p40 : 0x1p21) || (f < 0 && a >= 1e6) ||
-		(s >= 5 && a >= 1e6);
+		(s >= 5 && a >= 1e6) || tie;
 	w.wide = wide;
 	if (fr == 0 ? a >= 0x1p50 : a >= 0x1p21 || (f < 0 && a >= 1e6)) {
 		// Fact 7: c made on each line.
@@ -1338,7 +1350,7 @@ std::int64_t wide_exponent_form(Line &w, std::int64_t ip, int s, bool up, bool w
 						  room / (u64{5} * static_cast<unsigned>(s))));
 		}
 	} else if (ip >= 1 &&
-		   (a < 999999.5 ? ip < 100000 ? !kept.decimals.carry : fr != 0.5
+		   (a < 999999.5 ? ip < 100000 ? !kept.decimals.carry : fr != 0.5 || tie
 				 : f > 0 && a < 0x1p21)) {
 		const bool up = f > 32;
 		const double phi = up || f < 0 ? fr : 1 - fr;
@@ -1360,6 +1372,14 @@ std::int64_t wide_exponent_form(Line &w, std::int64_t ip, int s, bool up, bool w
 		}
 		w.f_last = g_len - (ip < 100000 ? kept.decimals.len : 0) - 1;
 		w.f_step = f < 0 ? -s : s;
+		w.f_turn = w.f_step;
+		if (tie) {
+			// Fact 8: I + 1/2 shows its even neighbour, I + (I & 1).
+			const std::int64_t next = f < 0 ? ip - s : ip + s;
+			const std::int64_t after = f < 0 ? next - s : next + s;
+			w.f_step = static_cast<int>(next + (next & 1) - ip - (ip & 1));
+			w.f_turn = static_cast<int>(after + (after & 1) - next - (next & 1));
+		}
 		if (a >= 999999.5 && wide) {
 			w.left = std::min(w.left,
 					  wide_exponent_form(w, ip, s, true, false, 6, INT64_MAX) /
@@ -1535,7 +1555,9 @@ void put_table(double first, double last, double inc, const char *full)
 				const std::int64_t made = !w.wide ? count_lines(p, full, n)
 					: w.computed ? count_wide_lines<true, true>(p, full, n)
 					: w.exponent ? count_wide_lines<true, false>(p, full, n)
-						     : count_wide_lines<false, false>(p, full, n);
+					: w.f_turn == w.f_step
+					? count_wide_lines<false, false>(p, full, n)
+					: count_wide_lines<false, false, true>(p, full, n);
 				f += static_cast<double>(made * s);
 				if (made < n || w.left != 0 || w.wide || !count_exponent_form(w))
 					break;
