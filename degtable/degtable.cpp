@@ -288,9 +288,11 @@ struct Classes {
 };
 
 // A number's digits, kept as its value and as text whose last digit is at
-// text[last], with room for eight digits before its first: put8 writes the
-// value's digits, and restores the byte before them, which its leading
-// zeros overwrite. The value keeps its digit count while lo <= v < hi.
+// text[last], in a buffer that leaves 16 bytes before the text's start:
+// put8 writes the value's digits, its leading zeros up to seven bytes
+// before the first, and the byte just before the digits is restored; the
+// others lie outside the part that is copied out. The value keeps its
+// digit count while lo <= v < hi.
 struct Digits8 {
 	u64 v = 0;
 	u64 lo = 0;
@@ -676,7 +678,7 @@ char *put_fixed(char *p, double c)
 }
 
 // The moves of the classes for steps of s (1 <= s < 2^31), with A going
-// up (up) or down: u = r + 5 s or r - 5 s (|u| < 5 2^31 + 9) is
+// up (up) or down: u = r + 5 s or r - 5 s (|u| <= 5 (2^31 - 1) + 8) is
 // 9 floor(u / 9) + next[r], and J moves by floor(u / 9) and the change of
 // the carry.
 constexpr void step_classes(Classes &t, const int (&carry)[9], std::int64_t s, bool up)
@@ -804,11 +806,13 @@ bool borrow_from(char *d)
 //     which is exact.
 //  2. f + k s is exact, the value that adding s k times gives: every whole
 //     value below 2^53 is, and a whole model keeps |f + k s| below 10^6 by
-//     f's digit count (put_whole_line, whose left is unbounded from 32 up)
-//     or below 2^28 or 2^40 by exponent_form_left's cap (2^50 by
-//     wide_exponent_form's for steps of 10 and more), for fact 4; a
-//     fraction moving up stays inside f's binade, and one moving down,
-//     toward 0, is always exact (model_line, fact 5).
+//     f's digit count (put_whole_line, whose left is unbounded from 32 up
+//     for s <= 9 and stops at 999999 for larger steps) or, moving up,
+//     below 2^28 or 2^40 by exponent_form_left's cap (2^28 or 2^50 by the
+//     top that model_line gives wide_exponent_form), for fact 4, or below
+//     2^53 where c is computed (model_line, fact 7); a fraction moving up
+//     stays inside f's binade, and one moving down, toward 0, is always
+//     exact (model_line, facts 5 and 7).
 //  3. f's and J's texts keep their lengths and signs: carry_into and
 //     borrow_from end the model where a number would gain or lose a digit;
 //     left stops a whole model before f or f - 32 reaches 0
@@ -816,7 +820,10 @@ bool borrow_from(char *d)
 //     (exponent_form_left, model_line's run, count_exponent_form), and a
 //     fraction before |f|
 //     falls below 1 or through 10^5, or f - 32 changes sign (model_line,
-//     facts 1 and 5).
+//     facts 1 and 5). In count_wide_lines, move_digits and set_digits end
+//     the model where f's number or J would leave [lo, hi), and f's
+//     exponent form, written afresh on each line, may change its length
+//     while its digits stay in [10^5, 10^6) (wide_exponent_form, fact 3).
 //  4. %f of the computed c(f + k s) is its class's text (or, for
 //     count_wide_lines's models with c computed, its own: model_line,
 //     fact 7): for a whole f with
@@ -826,8 +833,9 @@ bool borrow_from(char *d)
 //     included (binade_classes, model_line's room); for a fraction, only
 //     where count_classes finds the margin (model_line, fact 4).
 //  5. The line is at most 32 bytes, the model's text (model_line); for
-//     count_wide_lines, the f part at most 16 and the c part at most 25
-//     (J below 2^50 has at most 16 digits), which it copies as 16 and 32.
+//     count_wide_lines, the f part at most 13 bytes with its tab and the
+//     c part at most 25 (J below 2^53 5 / 9 has at most 16 digits), which
+//     it copies as 16 and 32.
 std::int64_t count_lines(char *&p, const char *full, std::int64_t n)
 {
 	Line &w = kept.line;
@@ -1120,8 +1128,9 @@ const Classes *whole_classes_of(int s, bool up)
 //     from 10^6 up its exponent form stays (exponent_form_left) or, for
 //     s >= 10, is made afresh (wide_exponent_form); the lines stop before
 //     f or n reaches 0, at -1 and 31 or below, where a sign would go, and
-//     for s >= 10 below 10^6, where f's digits would gain one. -0 is no
-//     model: the values after it have no sign.
+//     for s >= 10 below 10^6, so that left s stays small for
+//     lines_that_fit (move_digits would end the model there anyway). -0
+//     is no model: the values after it have no sign.
 char *put_whole_line(char *p, double f, int s)
 {
 	const auto i = static_cast<std::int32_t>(f);
@@ -1201,7 +1210,8 @@ std::int64_t exponent_form_left(std::int64_t i)
 //     takes sq and sr, carrying or borrowing one pw.
 //  2. The digits are d0 rounded by (rem + fr) / pw half to even: up for
 //     2 rem > pw, and for 2 rem = pw where fr > 0 or d0 is odd (with
-//     0 < fr < 1, rem + fr = pw / 2 never holds, as pw is even).
+//     0 < fr < 1, rem + fr = pw / 2 never holds, since rem and pw / 2 are
+//     whole and fr is not).
 //  3. They stay in [10^5, 10^6) at x while 10^x <= ip < 999999.5 pw, the
 //     first tie that carries to 10^6, which raises x (999999 is odd). A
 //     magnitude below 10^x at x, one that carried, makes no model.
@@ -1400,7 +1410,9 @@ std::int64_t wide_exponent_form(Line &w, std::int64_t ip, int s, bool up, bool w
 	} else {
 		return;
 	}
-	if (end - start > (wide ? 48 : 32)) { // a negative f's J of eleven or twelve digits
+	// A negative f's J of eleven or twelve digits; count_wide_lines's parts
+	// always hold their lines (count_lines, fact 5).
+	if (!wide && end - start > 32) {
 		w.left = 0;
 		return;
 	}
@@ -1507,9 +1519,10 @@ void put(std::string_view s)
 //     every whole number up to 2^53 is a double: with N = floor((last - f)
 //     / s) and last - f < 2^53, last - f lies in [N s, min((N + 1) s,
 //     2^53)], so its rounding does too, and room in [N, N + 1]. Where the
-//     first test below fails, last - f < w.left s, below 2^35 for s <= 9
-//     and below 2^51 for larger steps, whose models stay below 10^6, 2^21
-//     or 2^50 in magnitude, so last - f >= 2^53 does not arise there.
+//     first test below fails, last - f < w.left s, below 2^35 for
+//     count_lines's models and below 2^53 for count_wide_lines's, whose
+//     magnitudes stay below 2^53 and move no further than that, so
+//     last - f >= 2^53 does not arise there.
 //  3. So where f + w.left s <= last, all w.left lines fit; elsewhere
 //     room <= w.left, and floor(room) is the count, or one more where
 //     (last - f) / s lies just below a whole number and room rounds up to

@@ -700,15 +700,16 @@ TEST(Counting, EveryStepAndClass)
 // Tables of steps of 10 and more, whose lines count_wide_lines makes, as
 // it does from 10^6 up for steps of 5 to 9, and for fractions from 2^21
 // and whole values from 2^40 up for any step (with c computed on each line
-// for fractions and from 2^50 up):
-// steps 10 to 18, which take 5 s to every class mod 9, steps either side
-// of each pw = 10^(x-5) that the exponent forms' digits move by, and the
-// largest; from starts in each kind of model, at nine classes r, across
-// 0 and 32, each 10^k, 10^5, 10^6 and each exponent's change, 2^21 and
-// 2^28, across binades of c from 2^27 to 2^49 and the 2^50 where the model
-// ends, both signs; for whole values and for fractions with ties (1/2
-// from 10^5 up), decimals that carry, classes too near a rounding
-// boundary, and random ones.
+// for fractions and from 2^50 up), and steps of 1 to 9 from 10^6 up: steps
+// 10 to 18, which take 5 s to every class mod 9, steps either side of each
+// pw = 10^(x-5) from 10^2 to 10^9 that the exponent forms' digits move by,
+// and the largest; from starts in each kind of model, at nine classes r,
+// across 0 and 32, each 10^k, 10^5, 10^6 and each exponent's change, 2^21,
+// 2^28, 2^40 and 2^50, both signs, and across the binades of c at 2^27,
+// 2^29, ..., 2^49 (positive f); for whole values and for fractions with
+// ties (1/2 from 10^5 up), decimals that carry, classes too near a
+// rounding boundary, and random ones. A random sixth of these tables
+// runs (at the release run's full share).
 TEST(Counting, WideSteps)
 {
 	Tables table;
