@@ -348,6 +348,8 @@ struct Line {
 	u64 pw = 0;
 	u64 sq = 0;
 	u64 sr = 0;
+	u64 shown = 0; // the digits of the exponent form at f_text + 16, if any
+	bool keep = false;
 	int f_len = 0;
 	int c_len = 0;
 	Digits8 f_digits;
@@ -937,7 +939,7 @@ Digits8 keep_digits(const char *text, int last)
 // Where computed is set, c is computed on each line from the value f,
 // which moves by s, as the table's own sum does, and its %f text made
 // from it: J's digits where they keep their count, and the decimals.
-template <bool exponent, bool computed, bool turn = false>
+template <bool exponent, bool computed, bool turn = false, bool keep = false>
 std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 {
 	Line &w = kept.line;
@@ -959,6 +961,8 @@ std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 	const int x = w.x;
 	u64 d0 = w.d0;
 	u64 rem = w.rem;
+	u64 shown = w.shown;
+	int g_end = w.f_len;
 	int r = w.r;
 	double f = w.value;
 	const double step = w.step;
@@ -1007,9 +1011,21 @@ std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 			const u64 twice = 2 * rem;
 			const u64 d =
 				d0 + (twice > pw || (twice == pw && (!odd_ties || (d0 & 1) != 0)));
-			*q = '-';
-			q = put_exponent_form(q + !up, d, x);
-			*q++ = '\t';
+			if constexpr (keep) {
+				if (d != shown) {
+					shown = d;
+					*f_text = '-';
+					char *const e = put_exponent_form(f_text + !up, d, x);
+					*e = '\t';
+					g_end = static_cast<int>(e + 1 - f_text);
+				}
+				std::memcpy(q, f_text, 16);
+				q += g_end;
+			} else {
+				*q = '-';
+				q = put_exponent_form(q + !up, d, x);
+				*q++ = '\t';
+			}
 		} else {
 			std::memcpy(q, f_text, 16);
 			q += f_len;
@@ -1025,10 +1041,26 @@ std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 	w.f_turn = static_cast<int>(f_turn);
 	w.d0 = d0;
 	w.rem = rem;
+	w.shown = shown;
+	w.f_len = g_end;
 	w.r = r;
 	w.value = f;
 	p = q;
 	return made;
+}
+
+// The lines of a model of count_wide_lines, by its kind.
+std::int64_t count_wide(char *&p, const char *full, std::int64_t n)
+{
+	const Line &w = kept.line;
+	if (w.computed)
+		return w.keep ? count_wide_lines<true, true, false, true>(p, full, n)
+			      : count_wide_lines<true, true>(p, full, n);
+	if (w.exponent)
+		return w.keep ? count_wide_lines<true, false, false, true>(p, full, n)
+			      : count_wide_lines<true, false>(p, full, n);
+	return w.f_turn == w.f_step ? count_wide_lines<false, false>(p, full, n)
+				    : count_wide_lines<false, false, true>(p, full, n);
 }
 
 // The model's line, from start, with %g's g_len bytes and the tab, then
@@ -1231,6 +1263,10 @@ std::int64_t wide_exponent_form(Line &w, std::int64_t ip, int s, bool up, bool w
 	w.rem = static_cast<u64>(ip % pw);
 	w.sq = static_cast<u64>(s) / w.pw;
 	w.sr = static_cast<u64>(s) % w.pw;
+	w.shown = UINT64_MAX;
+	// Where d stays for four lines or more, its text is kept while it
+	// stays.
+	w.keep = w.sq == 0 && 4 * w.sr <= w.pw;
 	if (!up)
 		return ip - from;
 	return std::min((2 * 1000000 - 1) * (pw / 2) - 1, top) - ip;
@@ -1565,12 +1601,8 @@ void put_table(double first, double last, double inc, const char *full)
 		if (s != 0) {
 			for (Line &w = kept.line; w.left > 0;) {
 				const std::int64_t n = lines_that_fit(w, f, last, s);
-				const std::int64_t made = !w.wide ? count_lines(p, full, n)
-					: w.computed ? count_wide_lines<true, true>(p, full, n)
-					: w.exponent ? count_wide_lines<true, false>(p, full, n)
-					: w.f_turn == w.f_step
-					? count_wide_lines<false, false>(p, full, n)
-					: count_wide_lines<false, false, true>(p, full, n);
+				const std::int64_t made =
+					w.wide ? count_wide(p, full, n) : count_lines(p, full, n);
 				f += static_cast<double>(made * s);
 				if (made < n || w.left != 0 || w.wide || !count_exponent_form(w))
 					break;
