@@ -905,6 +905,14 @@ Digits8 keep_digits(const char *text, int last)
 	return k;
 }
 
+// The digits of v (v < 10^16) that end at text[last].
+Digits8 digits_at(const char *text, int last, u64 v)
+{
+	const int n = digit_count(v | 1); // v | 1 has v's digit count
+	const auto hi = static_cast<u64>(pow10[static_cast<std::size_t>(n)]);
+	return {v, n == 1 ? 0 : hi / 10, hi, last, last - n, text[last - n]};
+}
+
 // Whether v has k's digit count; if so, k takes it and its text is
 // written.
 [[gnu::always_inline]] inline bool set_digits(Digits8 &k, char *text, u64 v)
@@ -1065,7 +1073,7 @@ std::int64_t count_wide(char *&p, const char *full, std::int64_t n)
 
 // The model's line, from start, with %g's g_len bytes and the tab, then
 // the c part to end, kept apart for count_wide_lines.
-void keep_wide(Line &w, const char *start, int g_len, const char *end)
+void keep_parts(Line &w, const char *start, int g_len, const char *end)
 {
 	w.f_len = g_len + 1;
 	w.c_len = static_cast<int>(end - start) - w.f_len;
@@ -1073,9 +1081,23 @@ void keep_wide(Line &w, const char *start, int g_len, const char *end)
 	w.c_text[15] = '\t';
 	std::memcpy(w.f_text + 16, start, 16);
 	std::memcpy(w.c_text + 16, start + w.f_len, 32);
+}
+
+// keep_parts, with the digits of f's number and J parsed from the text.
+void keep_wide(Line &w, const char *start, int g_len, const char *end)
+{
+	keep_parts(w, start, g_len, end);
 	if (!w.exponent)
 		w.f_digits = keep_digits(w.f_text + 16, w.f_last);
 	w.j_digits = keep_digits(w.c_text + 16, w.c_len - 9);
+}
+
+// keep_parts for a whole f of magnitude i below 10^6 and J = j, known.
+void keep_wide_whole(Line &w, const char *start, int g_len, const char *end, u64 i, u64 j)
+{
+	keep_parts(w, start, g_len, end);
+	w.f_digits = digits_at(w.f_text + 16, w.f_last, i);
+	w.j_digits = digits_at(w.c_text + 16, w.c_len - 9, j);
 }
 
 // When the lines of an exponent form of x = 6 counting up by s have run
@@ -1138,7 +1160,10 @@ const Classes *whole_classes_of(int s, bool up)
 	if (s <= 9)
 		return &whole_steps[static_cast<std::size_t>(s)][up];
 	if (s != kept.wide_step || up != kept.wide_up) {
-		kept.wide = whole_classes(s, up);
+		std::memcpy(kept.wide.decimals, whole_steps[1][1].decimals,
+			    sizeof kept.wide.decimals);
+		const int none[9] = {};
+		step_classes(kept.wide, none, s, up);
 		kept.wide_step = s;
 		kept.wide_up = up;
 	}
@@ -1201,7 +1226,7 @@ char *put_whole_line(char *p, double f, int s)
 	w.classes = whole_classes_of(s, n >= 0);
 	w.r = r;
 	if (s >= 10)
-		keep_wide(w, start, f_last + 1, p);
+		keep_wide_whole(w, start, f_last + 1, p, static_cast<u64>(i < 0 ? -i : i), u / 9);
 	else
 		keep_model(w, start, p);
 	return p;
@@ -1460,11 +1485,11 @@ std::int64_t wide_exponent_form(Line &w, std::int64_t ip, int s, bool up, bool w
 
 // A line of f, made afresh; with s != 0, of a table of step s (1 <= s <
 // 2^31), where it becomes the model for the lines after it when the line
-// before was f - s.
-char *put_line(char *p, double f, int s)
+// before was f - s and more follow.
+char *put_line(char *p, double f, int s, bool more)
 {
 	Line &w = kept.line;
-	const bool after = s != 0 && f == w.next;
+	const bool after = s != 0 && f == w.next && more;
 	if (s != 0)
 		w.next = f + s;
 	if (std::fabs(f) < 1e6 && f == static_cast<double>(static_cast<std::int32_t>(f)))
@@ -1597,7 +1622,8 @@ void put_table(double first, double last, double inc, const char *full)
 			flush();
 			p = out;
 		}
-		p = put_line(p, f, s);
+		// A line that the table's last follows makes no model.
+		p = put_line(p, f, s, f + inc <= last);
 		if (s != 0) {
 			for (Line &w = kept.line; w.left > 0;) {
 				const std::int64_t n = lines_that_fit(w, f, last, s);

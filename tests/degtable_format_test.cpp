@@ -47,7 +47,7 @@ std::string_view ours(Text t, double v, char *buf)
 	switch (t) {
 	case Text::general: end = put_general(buf, v); break;
 	case Text::fixed: end = put_fixed(buf, v); break;
-	case Text::line: end = put_line(buf, v, 1); break;
+	case Text::line: end = put_line(buf, v, 1, true); break;
 	}
 	return {buf, static_cast<std::size_t>(end - buf)};
 }
