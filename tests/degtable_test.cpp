@@ -247,6 +247,19 @@ TEST(Differential, LargeSteps)
 	expect_same({"-3000000.75", "3000000", "17"});
 }
 
+// Tables whose lines are counted with c computed on each line or with
+// ties that alternate: fractions from 2^21 and from -10^6 down, whole
+// values from 2^40 to 2^53, and fractions of 1/2 from 10^5 to 10^6.
+TEST(Differential, ComputedAndTies)
+{
+	expect_same({"3000000.3", "3200000"});
+	expect_same({"-2000000.25", "-1000000", "3"});
+	expect_same({"2000000000000", "2000000200000"});
+	expect_same({"9007199254000000", "9007199254740992", "7"});
+	expect_same({"100000.5", "999999.5", "7"});
+	expect_same({"-999999.5", "-99000", "2"});
+}
+
 TEST(Differential, HugeAndTinyMagnitudes)
 {
 	expect_same({"1e15", "1.00000000002e15"});
