@@ -937,8 +937,10 @@ Digits8 digits_at(const char *text, int last, u64 v)
 	return set_digits(k, text, k.v + static_cast<u64>(by));
 }
 
-// count_lines for a step s >= 10, under the same facts: f's number (where
-// exponent is not set) and J move by f_step and move[r] as values, whose
+// count_lines for count_wide_lines's models (model_line, facts 6 to 8),
+// under the same facts: f's number (where exponent is not set) and J move
+// by f_step (with turn, by f_step and f_turn in turn) and move[r] as
+// values, whose
 // digits put8 writes, and the model ends at a line where a digit count
 // would change; where exponent is set, f's exponent form is made afresh
 // from d0 and rem, which move by sq and sr, and leave [10^5, 10^6) only
@@ -979,9 +981,10 @@ std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 	for (; made < n && q <= full; ++made) {
 		if constexpr (computed) {
 			f += step;
-			// 2^19 < a < 2^53: a's binary places lie no lower than 2^-33,
-			// so its fraction times 2^63 is whole, and the signed
-			// conversions hold both.
+			// 2^19 < a < 2^53, as |f| stays at least 10^6 (model_line,
+			// fact 7): a's binary places lie no lower than 2^-33, so its
+			// fraction times 2^63 is whole, and the signed conversions hold
+			// both.
 			const double a = std::fabs((f - 32.0) * 5.0 / 9.0);
 			const auto whole = static_cast<std::int64_t>(a);
 			const auto g = static_cast<std::int64_t>((a - static_cast<double>(whole)) *
@@ -1183,7 +1186,9 @@ const Classes *whole_classes_of(int s, bool up)
 //  4. In a table of step s, when the line before was f - s, the line
 //     becomes the model: f's number moves up by s (down by s below 0), or
 //     from 10^6 up its exponent form stays (exponent_form_left) or, for
-//     s >= 10, is made afresh (wide_exponent_form); the lines stop before
+//     s >= 5, and from 2^40 for any s, is made afresh (wide_exponent_form),
+//     and from 2^50 c is computed too (model_line, facts 6 and 7); the
+//     lines stop before
 //     f or n reaches 0, at -1 and 31 or below, where a sign would go, and
 //     for s >= 10 below 10^6, so that left s stays small for
 //     lines_that_fit (move_digits would end the model there anyway). -0
@@ -1299,18 +1304,10 @@ std::int64_t wide_exponent_form(Line &w, std::int64_t ip, int s, bool up, bool w
 
 // f's line, as put_general and put_fixed wrote it from start (%g of g_len
 // bytes) to end, becomes the model of a table of step s when the line
-// before was f - s and f is one of these (6. for steps of 10 and more,
-// for steps of 5 to 9 from 10^6 up, and for whole values from 2^40 up, the
-// model is count_wide_lines's, whose parts no line exceeds: from 10^6 up,
-// %g's exponent form is made afresh on each line, as wide_exponent_form
-// counts its lines, in place of the runs of fact 1 and exponent_form_left's,
-// and whole values are taken up to 2^50. 7. Whole values from 2^50 to
-// 2^53, fractions from 2^21 up, and negative fractions from 10^6 down take
-// c computed on each line, exactly as the table computes it, from the
-// value that the table's own sum gives: it is exact, below 2^53 for
-// whole values, and for fractions inside f's binade moving up (the lines
-// stop at its top) and toward 0 moving down; and wide_exponent_form stops
-// the lines where x would change):
+// before was f - s and f is one of the kinds below, or of facts 7 and 8;
+// for steps of 10 and more, for steps of 5 to 9 from 10^6 up, for whole
+// values from 2^40 up, and for the kinds of facts 7 and 8, the model is
+// count_wide_lines's (fact 6):
 //  - whole with 10^6 <= |f| < 2^40: f's text stays for the lines that
 //    exponent_form_left counts, one in s of them; from 2^28 up, c's text
 //    comes from the classes of its binade while q stays in it. Lines of
@@ -1325,7 +1322,8 @@ std::int64_t wide_exponent_form(Line &w, std::int64_t ip, int s, bool up, bool w
 //    1. %g's text is a sign for f < 0, then I's digits and decimals that
 //       depend on fr and their count alone below 10^5, and the digits of I
 //       rounded by fr from 10^5 up (I + 1's for fr > 0.5); either moves by
-//       s from line to line, up for f > 0 and down for f < 0, and the count
+//       s from line to line (but ties, fact 8), up for f > 0 and down for
+//       f < 0, and the count
 //       of decimals changes only where I's digit count does. Where I goes
 //       below 10^5, the digits of I + 1 give way to decimals with no
 //       digit lost, so a negative f's lines stop before. From 999999.5
@@ -1335,10 +1333,8 @@ std::int64_t wide_exponent_form(Line &w, std::int64_t ip, int s, bool up, bool w
 //       runs, the integer parts 10 d - 5 to 10 d + 4 of each next d, one
 //       in s of them by a step s, for the lines of the binade left after
 //       it (later).
-//    2. No model is made where fr = 1/2 from 10^5 up, whose ties round to
-//       even and so alternate between I and I + 1 for odd steps, nor, to
-//       keep this simple, where the decimals carry into I below 10^5,
-//       although I + 1's digits would move by s too.
+//    2. To keep this simple, no model is made where the decimals carry
+//       into I below 10^5, although I + 1's digits would move by s too.
 //    3. |f - 32| = A + phi, with phi = fr and A = I - 32 above 32, phi =
 //       1 - fr and A = 31 - I from 1 to 32, and phi = fr and A = I + 32
 //       for f < 0: exact, since fr's bits lie no lower than 2^-52. A moves
@@ -1355,6 +1351,25 @@ std::int64_t wide_exponent_form(Line &w, std::int64_t ip, int s, bool up, bool w
 //       at most 32, so f - 32 stays negative. For f < 0, |f| falls, and a
 //       multiple of f's ulp below |f| is a double: f + k s is exact; the
 //       lines stop while I >= 1 (I >= 10^5 where I starts there, fact 1).
+//  6. In count_wide_lines's model, whose parts no line exceeds, %g's
+//     exponent form from 10^6 up is made afresh on each line, as
+//     wide_exponent_form counts its lines, in place of the runs of fact 1
+//     and exponent_form_left's; whole values are taken up to 2^50, moving
+//     up below 2^28 from below it (put_whole_line, fact 2) and below 2^50
+//     from 2^28 up, where |5 (f - 32)| < 2^53 is exact (c's binade, which
+//     binade_classes needs, is kept by the room below).
+//  7. Whole values from 2^50 to 2^53, fractions from 2^21 up, and negative
+//     fractions with |f| >= 10^6 take c computed on each line, exactly as
+//     the table computes it, from the value that the table's own sum
+//     gives: that is exact below 2^53 for whole values, and for fractions
+//     inside f's binade moving up (the lines stop at its top) and toward 0
+//     moving down; and wide_exponent_form stops the lines where x would
+//     change, so that |f| stays at least 10^6.
+//  8. A tie I + 1/2 with 10^5 <= I <= 999998 shows I + (I & 1): its
+//     number moves by f_step and then f_turn in turn, both s for an even
+//     s and alternately s + 1 and s - 1 for an odd one (negated for
+//     f < 0). The lines stop at f's binade top, where the shown number
+//     would reach 10^6 (set_digits), and for f < 0 at I = 10^5.
 [[gnu::noinline]] void model_line(const char *start, int g_len, const char *end, double f, int s)
 {
 	Line &w = kept.line;
@@ -1384,9 +1399,7 @@ std::int64_t wide_exponent_form(Line &w, std::int64_t ip, int s, bool up, bool w
 		const std::int64_t i = f < 0 ? -ip : ip;
 		const std::int64_t n = (i - 32) * 5;
 		const auto u = static_cast<u64>(n < 0 ? -n : n);
-		// Whole magnitudes stop below 2^28 from below it (put_whole_line,
-		// fact 2) and below 2^50 from 2^28 up, where |5 (f - 32)| < 2^53
-		// is exact and c's binade lies below 2^50 (binade_classes).
+		// Fact 6 in the wide model; exponent_form_left has its own caps.
 		w.left = wide
 			? wide_exponent_form(w, ip, s, f > 0, true, kept.exponent_form.x,
 					     (ip < 1 << 28 ? 1 << 28 : std::int64_t{1} << 50) - 1) /
@@ -1612,8 +1625,8 @@ std::int64_t lines_that_fit(const Line &w, double f, double last, int s)
 // f + made inc is exact there (count_lines, fact 2).
 void put_table(double first, double last, double inc, const char *full)
 {
-	// Every step is counted where a model serves: 1 to 9 by count_lines,
-	// 10 and more by count_wide_lines.
+	// Every step is counted where a model serves: by count_lines, or where
+	// w.wide is set by count_wide_lines (model_line, facts 6 to 8).
 	const int s = inc >= 1 && inc < 0x1p31 ? static_cast<int>(inc) : 0;
 	char *p = out;
 	for (double f = first; last >= f;) {
