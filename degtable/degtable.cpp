@@ -1061,7 +1061,7 @@ std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 }
 
 // The lines of a model of count_wide_lines, by its kind.
-std::int64_t count_wide(char *&p, const char *full, std::int64_t n)
+[[gnu::noinline]] std::int64_t count_wide(char *&p, const char *full, std::int64_t n)
 {
 	const Line &w = kept.line;
 	if (w.computed)
@@ -1637,16 +1637,20 @@ void put_table(double first, double last, double inc, const char *full)
 		}
 		// A line that the table's last follows makes no model.
 		p = put_line(p, f, s, f + inc <= last);
-		if (s != 0) {
-			for (Line &w = kept.line; w.left > 0;) {
+		if (Line &w = kept.line; s != 0 && w.wide) {
+			if (w.left > 0)
+				f += static_cast<double>(
+					count_wide(p, full, lines_that_fit(w, f, last, s)) * s);
+			w.next = f + inc;
+		} else if (s != 0) {
+			while (w.left > 0) {
 				const std::int64_t n = lines_that_fit(w, f, last, s);
-				const std::int64_t made =
-					w.wide ? count_wide(p, full, n) : count_lines(p, full, n);
+				const std::int64_t made = count_lines(p, full, n);
 				f += static_cast<double>(made * s);
-				if (made < n || w.left != 0 || w.wide || !count_exponent_form(w))
+				if (made < n || w.left != 0 || !count_exponent_form(w))
 					break;
 			}
-			kept.line.next = f + inc;
+			w.next = f + inc;
 		}
 		// For a step of 1 the sum stops changing from 2^53 up, at most one
 		// step later (in [2^53, 2^54) f + 1 is a tie, which takes an odd
