@@ -1061,7 +1061,7 @@ std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 }
 
 // The lines of a model of count_wide_lines, by its kind.
-[[gnu::noinline]] std::int64_t count_wide(char *&p, const char *full, std::int64_t n)
+std::int64_t count_wide(char *&p, const char *full, std::int64_t n)
 {
 	const Line &w = kept.line;
 	if (w.computed)
