@@ -961,7 +961,7 @@ std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 	Digits8 j_digits = w.j_digits;
 	std::int64_t f_step = w.f_step;
 	std::int64_t f_turn = w.f_turn;
-	const int f_len = w.f_len;
+	int f_len = w.f_len; // with keep, that of the exponent form kept
 	const int c_len = w.c_len;
 	const bool up = w.up;
 	const bool odd_ties = w.f_whole; // else no tie arises
@@ -972,7 +972,6 @@ std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 	u64 d0 = w.d0;
 	u64 rem = w.rem;
 	u64 shown = w.shown;
-	int g_end = w.f_len;
 	int r = w.r;
 	double f = w.value;
 	const double step = w.step;
@@ -1028,10 +1027,10 @@ std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 					*f_text = '-';
 					char *const e = put_exponent_form(f_text + !up, d, x);
 					*e = '\t';
-					g_end = static_cast<int>(e + 1 - f_text);
+					f_len = static_cast<int>(e + 1 - f_text);
 				}
 				std::memcpy(q, f_text, 16);
-				q += g_end;
+				q += f_len;
 			} else {
 				*q = '-';
 				q = put_exponent_form(q + !up, d, x);
@@ -1053,7 +1052,7 @@ std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 	w.d0 = d0;
 	w.rem = rem;
 	w.shown = shown;
-	w.f_len = g_end;
+	w.f_len = f_len;
 	w.r = r;
 	w.value = f;
 	p = q;
