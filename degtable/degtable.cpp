@@ -1380,11 +1380,14 @@ std::int64_t wide_exponent_form(Line &w, std::int64_t ip, int s, bool up, bool w
 		return;
 	const auto ip = static_cast<std::int64_t>(a);
 	const double fr = a - static_cast<double>(ip);
-	const bool tie = fr == 0.5 && ip >= 100000 && a < 999999.5;
-	const bool wide = s >= 10 || a >= (fr == 0 ? 0x1p40 : 0x1p21) || (f < 0 && a >= 1e6) ||
-		(s >= 5 && a >= 1e6) || tie;
+	const bool tie = fr == 0.5 && ip >= 100000 && a < 999999.5;                       // fact 8
+	const bool computed = fr == 0 ? a >= 0x1p50 : a >= 0x1p21 || (f < 0 && a >= 1e6); // fact 7
+	// From 10^6 up, the runs of exponent forms pay only for steps of 1 to
+	// 4 counting up, and of 1 counting down (whole values below -10^6).
+	const bool wide = s >= 10 || (a >= 1e6 && (s >= 5 || (f < 0 && s >= 2))) ||
+		(fr == 0 && a >= 0x1p40) || computed || tie;
 	w.wide = wide;
-	if (fr == 0 ? a >= 0x1p50 : a >= 0x1p21 || (f < 0 && a >= 1e6)) {
+	if (computed) {
 		// Fact 7: c made on each line.
 		const int top = fr == 0 ? 53 : std::ilogb(a) + 1;
 		w.left = wide_exponent_form(w, ip, s, f > 0, fr == 0, kept.exponent_form.x,
