@@ -319,10 +319,11 @@ struct Line {
 	int f_step = 0;
 	int c_last = 0;
 	// With f_step = 0: f's digits for an exponent form of x = 6 counting up,
-	// or 0, the lines that later runs of digits may still make, whether f
-	// is whole, the integer part of the run's last line and the table's
-	// step. Other models leave them as they were; count_exponent_form reads
-	// them only when f_step = 0.
+	// or a whole value's counting down (last_i < 0), or 0, the lines that
+	// later runs of digits may still make, whether f is whole, the integer
+	// part of the run's last line (signed) and the table's step. Other
+	// models leave them as they were; count_exponent_form reads them only
+	// when f_step = 0.
 	int d = 0;
 	std::int64_t later = 0;
 	bool whole = false;
@@ -1102,38 +1103,49 @@ void keep_wide_whole(Line &w, const char *start, int g_len, const char *end, u64
 	w.j_digits = digits_at(w.c_text + 16, w.c_len - 9, j);
 }
 
-// When the lines of an exponent form of x = 6 counting up by s have run
-// out, the model takes the next digits d:
+// When the lines of an exponent form of x = 6 counting up by s, or a
+// whole value's counting down by 1 (below -10^6: last_i < 0), have run
+// out, the model takes the next digits d, one more or one less:
 //  1. d's values are 10 d - 5 to 10 d + 5: for a whole f, each end only for
 //     an even d, and for a fraction those whose integer parts are 10 d - 5
 //     to 10 d + 4; so its run ends at the integer part 10 d + 5 - (d odd)
-//     or 10 d + 4.
-//  2. last_i is the last run's last line (end - s < last_i <= end, as
-//     model_line and this function set it whenever later is left), so the
-//     next line's integer part, last_i + s, lies 1 to s <= 9 past that end;
-//     d's run starts just past it and is at least 9 long (9 or 11 for a
-//     whole f, 10 for a fraction): it is in d's.
+//     or 10 d + 4 moving up, and moving down at 10 d - 5 + (d odd), or at
+//     10^6 for d = 10^5, below which %g has no exponent form.
+//  2. last_i is the last run's last line (end - s < last_i <= end moving
+//     up, as model_line and this function set it whenever later is left,
+//     and |last_i| its run's lower end moving down), so the next line's
+//     integer part, last_i + s, lies 1 to s <= 9 past that end; d's run
+//     starts just past it and is at least 9 long (9 or 11 for a whole f, 10
+//     for a fraction; 6 for d = 10^5 moving down): it is in d's.
 //  3. Its lines are those of d's run from there, no more than later
 //     allows.
-// False where d would be 10^6, at which x goes up, where later has run
-// out, and for other models.
+// False where d would be 10^6, at which x goes up, or 10^5 - 1, where later
+// has run out, and for other models.
 [[gnu::noinline]] bool count_exponent_form(Line &w)
 {
-	if (w.f_step != 0 || w.d == 0 || w.d == 999999 || w.later == 0)
+	const bool down = w.last_i < 0;
+	if (w.f_step != 0 || w.d == 0 || w.d == (down ? 100000 : 999999) || w.later == 0)
 		return false;
-	++w.d;
+	w.d += down ? -1 : 1;
 	char g[16];
 	const auto g_len = static_cast<int>(put_exponent_form(g, static_cast<u64>(w.d), 6) - g);
 	char *const line = w.text + 1;
 	const int was = w.f_last + 1;
-	if (g_len != was) { // the digits' trailing zeros changed
-		std::memmove(line + g_len, line + was, static_cast<std::size_t>(w.len - was));
-		w.len += g_len - was;
-		w.c_last += g_len - was;
+	const int now = down + g_len; // after a sign, moving down
+	if (now != was) {             // the digits' trailing zeros changed
+		std::memmove(line + now, line + was, static_cast<std::size_t>(w.len - was));
+		w.len += now - was;
+		w.c_last += now - was;
 	}
-	std::memcpy(line, g, static_cast<std::size_t>(g_len));
-	w.f_last = g_len - 1;
-	if (w.step == 1) { // every value of the run, so last_i is not needed
+	std::memcpy(line + down, g, static_cast<std::size_t>(g_len));
+	w.f_last = now - 1;
+	if (down) { // by a step of 1 (model_line)
+		const std::int64_t first = -w.last_i - 1;
+		const std::int64_t end =
+			std::max<std::int64_t>(10 * std::int64_t{w.d} - 5 + (w.d & 1), 1000000);
+		w.left = std::min<std::int64_t>(first - end + 1, w.later);
+		w.last_i = -(first - w.left + 1);
+	} else if (w.step == 1) { // every value of the run, so last_i is not needed
 		w.left = std::min<std::int64_t>(!w.whole ? 10 : (w.d & 1) != 0 ? 9 : 11, w.later);
 	} else {
 		const std::int64_t first = w.last_i + w.step;
@@ -1308,7 +1320,9 @@ std::int64_t wide_exponent_form(Line &w, std::int64_t ip, int s, bool up, bool w
 // values from 2^40 up, and for the kinds of facts 7 and 8, the model is
 // count_wide_lines's (fact 6):
 //  - whole with 10^6 <= |f| < 2^40: f's text stays for the lines that
-//    exponent_form_left counts, one in s of them; from 2^28 up, c's text
+//    exponent_form_left counts, one in s of them, and below 10^7
+//    count_exponent_form takes the next runs (of a step of 1 below
+//    -10^6, where the others are wide); from 2^28 up, c's text
 //    comes from the classes of its binade while q stays in it. Lines of
 //    more than the model's 32 bytes are made afresh: a negative f's line
 //    is g_len + len(J) + 10 bytes, over 32 from |f| >= 1.8 10^10 - 32 (J of
@@ -1409,8 +1423,8 @@ std::int64_t wide_exponent_form(Line &w, std::int64_t ip, int s, bool up, bool w
 			: exponent_form_left(i) / s;
 		w.f_last = g_len - 1; // the exponent's last digit, which stays
 		w.f_step = 0;
-		w.d = i > 0 && kept.exponent_form.x == 6 ? static_cast<int>(kept.exponent_form.d)
-							 : 0;
+		// Below -10^6 only a step of 1 is not wide.
+		w.d = kept.exponent_form.x == 6 ? static_cast<int>(kept.exponent_form.d) : 0;
 		w.later = INT64_MAX;
 		w.whole = true;
 		w.last_i = i + w.left * s;
