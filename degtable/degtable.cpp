@@ -199,11 +199,10 @@ char *put_decimals(char *p, u64 v, int s)
 	return p + 1 + s;
 }
 
-// %g's exponent form of six significant digits d (10^5 <= d < 10^6) and
-// decimal exponent x (-99 <= x <= 99): d.ddddde+xx, trailing zeros and
-// point dropped. The six digits go one place to the right, and the first
-// then moves in front of the point. Writes at most 11 bytes.
-[[gnu::always_inline]] inline char *put_exponent_form(char *p, u64 d, int x)
+// %g's six significant digits d (10^5 <= d < 10^6) as d.ddddd, trailing
+// zeros and point dropped: the six digits go one place to the right, and
+// the first then moves in front of the point. Writes 7 bytes.
+[[gnu::always_inline]] inline char *put_significand(char *p, u64 d)
 {
 	put6(p + 1, static_cast<std::uint32_t>(d));
 	p[0] = p[1];
@@ -211,10 +210,23 @@ char *put_decimals(char *p, u64 v, int s)
 	int n = 5; // the decimals left once trailing zeros are dropped
 	while (n > 0 && p[1 + n] == '0')
 		--n;
-	p += n == 0 ? 1 : 2 + n;
-	p[0] = 'e';
-	p[1] = x < 0 ? '-' : '+';
-	std::memcpy(p + 2, pair(static_cast<std::uint32_t>(x < 0 ? -x : x)), 2);
+	return p + (n == 0 ? 1 : 2 + n);
+}
+
+// The exponent e+xx or e-xx of x (-99 <= x <= 99).
+std::array<char, 4> exponent_text(int x)
+{
+	const char *const xx = pair(static_cast<std::uint32_t>(x < 0 ? -x : x));
+	return {'e', x < 0 ? '-' : '+', xx[0], xx[1]};
+}
+
+// %g's exponent form of six significant digits d (10^5 <= d < 10^6) and
+// decimal exponent x (-99 <= x <= 99): d.ddddde+xx. Writes at most 11
+// bytes.
+[[gnu::always_inline]] inline char *put_exponent_form(char *p, u64 d, int x)
+{
+	p = put_significand(p, d);
+	std::memcpy(p, exponent_text(x).data(), 4);
 	return p + 4;
 }
 
@@ -950,7 +962,7 @@ Digits8 digits_at(const char *text, int last, u64 v)
 // Where computed is set, c is computed on each line from the value f,
 // which moves by s, as the table's own sum does, and its %f text made
 // from it: J's digits where they keep their count, and the decimals.
-template <bool exponent, bool computed, bool turn = false, bool keep = false>
+template <bool exponent, bool computed, bool turn = false, bool keep = false, bool steady = false>
 std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 {
 	Line &w = kept.line;
@@ -973,6 +985,9 @@ std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 	u64 d0 = w.d0;
 	u64 rem = w.rem;
 	u64 shown = w.shown;
+	const u64 rounds = 2 * rem > pw || (2 * rem == pw && !odd_ties); // where steady
+	const std::array<char, 4> e = exponent_text(x);
+	const std::array<char, 8> exponent_tab = {e[0], e[1], e[2], e[3], '\t'};
 	int r = w.r;
 	double f = w.value;
 	const double step = w.step;
@@ -982,20 +997,22 @@ std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 		if constexpr (computed) {
 			f += step;
 			// 2^19 < a < 2^53, as |f| stays at least 10^6 (model_line,
-			// fact 7): a's binary places lie no lower than 2^-33, so its
-			// fraction times 2^63 is whole, and the signed conversions hold
-			// both.
+			// fact 7): a's binary places lie no lower than 2^-33, so g, its
+			// fraction times 2^33, is whole, and t = g 10^6 < 2^53. Its
+			// six decimals are t / 2^33 rounded half to even: up where
+			// the rest t % 2^33 and the quotient's low bit add to more
+			// than 2^32.
 			const double a = std::fabs((f - 32.0) * 5.0 / 9.0);
 			const auto whole = static_cast<std::int64_t>(a);
-			const auto g = static_cast<std::int64_t>((a - static_cast<double>(whole)) *
-								 0x1p63);
-			const u64 q6 = scale_round(static_cast<u64>(g) << 1, 1000000);
-			const u64 ip = static_cast<u64>(whole) + (q6 == 1000000);
-			if (!set_digits(j_digits, c_text, ip)) {
+			const auto g = static_cast<u64>((a - static_cast<double>(whole)) * 0x1p33);
+			const u64 t = g * 1000000;
+			const u64 q6 = (t + (t >> 33 & 1) + ((u64{1} << 32) - 1)) >> 33;
+			const bool carry = q6 == 1000000;
+			if (!set_digits(j_digits, c_text, static_cast<u64>(whole) + carry)) {
 				w.left = 0;
 				break;
 			}
-			put6(decimals, static_cast<std::uint32_t>(q6 % 1000000));
+			put6(decimals, static_cast<std::uint32_t>(carry ? 0 : q6));
 		} else {
 			if ((!exponent && !move_digits(f_digits, f_text, f_step)) ||
 			    !move_digits(j_digits, c_text, t.move[r])) {
@@ -1007,7 +1024,9 @@ std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 			r = t.next[r];
 			std::memcpy(decimals, t.decimals[r], 6);
 		}
-		if constexpr (exponent) {
+		if constexpr (steady) {
+			d0 = up ? d0 + sq : d0 - sq;
+		} else if constexpr (exponent) {
 			if (up) {
 				rem += sr;
 				const bool carry = rem >= pw;
@@ -1019,9 +1038,13 @@ std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 				rem -= sr;
 				d0 -= sq + borrow;
 			}
+		}
+		if constexpr (exponent) {
 			const u64 twice = 2 * rem;
-			const u64 d =
-				d0 + (twice > pw || (twice == pw && (!odd_ties || (d0 & 1) != 0)));
+			const u64 d = steady ? d0 + rounds
+					     : d0 +
+					(twice > pw ||
+					 (twice == pw && (!odd_ties || (d0 & 1) != 0)));
 			if constexpr (keep) {
 				if (d != shown) {
 					shown = d;
@@ -1034,8 +1057,9 @@ std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 				q += f_len;
 			} else {
 				*q = '-';
-				q = put_exponent_form(q + !up, d, x);
-				*q++ = '\t';
+				q = put_significand(q + !up, d);
+				std::memcpy(q, exponent_tab.data(), 8); // the c part's copy follows
+				q += 5;
 			}
 		} else {
 			std::memcpy(q, f_text, 16);
@@ -1064,12 +1088,16 @@ std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 std::int64_t count_wide(char *&p, const char *full, std::int64_t n)
 {
 	const Line &w = kept.line;
+	// rem stays, and rounds d0 the same way on every line.
+	const bool steady = w.sr == 0 && (!w.f_whole || 2 * w.rem != w.pw);
 	if (w.computed)
-		return w.keep ? count_wide_lines<true, true, false, true>(p, full, n)
-			      : count_wide_lines<true, true>(p, full, n);
+		return w.keep    ? count_wide_lines<true, true, false, true>(p, full, n)
+			: steady ? count_wide_lines<true, true, false, false, true>(p, full, n)
+				 : count_wide_lines<true, true>(p, full, n);
 	if (w.exponent)
-		return w.keep ? count_wide_lines<true, false, false, true>(p, full, n)
-			      : count_wide_lines<true, false>(p, full, n);
+		return w.keep    ? count_wide_lines<true, false, false, true>(p, full, n)
+			: steady ? count_wide_lines<true, false, false, false, true>(p, full, n)
+				 : count_wide_lines<true, false>(p, full, n);
 	return w.f_turn == w.f_step ? count_wide_lines<false, false>(p, full, n)
 				    : count_wide_lines<false, false, true>(p, full, n);
 }
