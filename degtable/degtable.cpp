@@ -361,7 +361,6 @@ struct Line {
 	u64 pw = 0;
 	u64 sq = 0;
 	u64 sr = 0;
-	u64 shown = 0; // the digits of the exponent form at f_text + 16, if any
 	bool keep = false;
 	int f_len = 0;
 	int c_len = 0;
@@ -950,6 +949,16 @@ Digits8 digits_at(const char *text, int last, u64 v)
 	return set_digits(k, text, k.v + static_cast<u64>(by));
 }
 
+// Where the digits d shown of an exponent form of pw = 10^(x-5) give way
+// to the next, for an integer part moving up (the first at or past it) or
+// down (the first below it), with f whole or not (wide_exponent_form,
+// fact 4).
+u64 exponent_bound(u64 d, u64 pw, bool up, bool whole)
+{
+	const bool odd = (d & 1) != 0;
+	return up ? d * pw + pw / 2 + (whole && !odd) : d * pw - pw / 2 + (whole && odd);
+}
+
 // count_lines for count_wide_lines's models (model_line, facts 6 to 8),
 // under the same facts: f's number (where exponent is not set) and J move
 // by f_step (with turn, by f_step and f_turn in turn) and move[r] as
@@ -984,10 +993,16 @@ std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 	const int x = w.x;
 	u64 d0 = w.d0;
 	u64 rem = w.rem;
-	u64 shown = w.shown;
-	const u64 rounds = 2 * rem > pw || (2 * rem == pw && !odd_ties); // where steady
-	const std::array<char, 4> e = exponent_text(x);
-	const std::array<char, 8> exponent_tab = {e[0], e[1], e[2], e[3], '\t'};
+	// Where steady, how rem rounds d0 on every line; with keep, f's
+	// integer part at, the digits shown at f_text + 16 (the model line's)
+	// and where they change (wide_exponent_form, fact 4).
+	const u64 rounds = 2 * rem > pw || (2 * rem == pw && (!odd_ties || (d0 & 1) != 0));
+	const auto by = static_cast<u64>(w.step);
+	u64 at = d0 * pw + rem;
+	u64 shown = d0 + rounds;
+	u64 bound = exponent_bound(shown, pw, up, odd_ties);
+	const std::array<char, 4> xx = exponent_text(x);
+	const std::array<char, 8> exponent_tab = {xx[0], xx[1], xx[2], xx[3], '\t'};
 	int r = w.r;
 	double f = w.value;
 	const double step = w.step;
@@ -998,15 +1013,15 @@ std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 			f += step;
 			// 2^19 < a < 2^53, as |f| stays at least 10^6 (model_line,
 			// fact 7): a's binary places lie no lower than 2^-33, so g, its
-			// fraction times 2^33, is whole, and t = g 10^6 < 2^53. Its
+			// fraction times 2^33, is whole, and t6 = g 10^6 < 2^53. Its
 			// six decimals are t / 2^33 rounded half to even: up where
-			// the rest t % 2^33 and the quotient's low bit add to more
+			// the rest t6 % 2^33 and the quotient's low bit add to more
 			// than 2^32.
 			const double a = std::fabs((f - 32.0) * 5.0 / 9.0);
 			const auto whole = static_cast<std::int64_t>(a);
 			const auto g = static_cast<u64>((a - static_cast<double>(whole)) * 0x1p33);
-			const u64 t = g * 1000000;
-			const u64 q6 = (t + (t >> 33 & 1) + ((u64{1} << 32) - 1)) >> 33;
+			const u64 t6 = g * 1000000;
+			const u64 q6 = (t6 + (t6 >> 33 & 1) + ((u64{1} << 32) - 1)) >> 33;
 			const bool carry = q6 == 1000000;
 			if (!set_digits(j_digits, c_text, static_cast<u64>(whole) + carry)) {
 				w.left = 0;
@@ -1024,10 +1039,22 @@ std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 			r = t.next[r];
 			std::memcpy(decimals, t.decimals[r], 6);
 		}
-		if constexpr (steady) {
-			d0 = up ? d0 + sq : d0 - sq;
+		if constexpr (keep) {
+			at = up ? at + by : at - by;
+			if (up ? at >= bound : at < bound) {
+				shown = up ? shown + 1 : shown - 1;
+				bound = exponent_bound(shown, pw, up, odd_ties);
+				*f_text = '-';
+				char *const e = put_exponent_form(f_text + !up, shown, x);
+				*e = '\t';
+				f_len = static_cast<int>(e + 1 - f_text);
+			}
+			std::memcpy(q, f_text, 16);
+			q += f_len;
 		} else if constexpr (exponent) {
-			if (up) {
+			if (steady) {
+				d0 = up ? d0 + sq : d0 - sq;
+			} else if (up) {
 				rem += sr;
 				const bool carry = rem >= pw;
 				rem -= carry ? pw : 0;
@@ -1038,29 +1065,15 @@ std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 				rem -= sr;
 				d0 -= sq + borrow;
 			}
-		}
-		if constexpr (exponent) {
 			const u64 twice = 2 * rem;
 			const u64 d = steady ? d0 + rounds
 					     : d0 +
 					(twice > pw ||
 					 (twice == pw && (!odd_ties || (d0 & 1) != 0)));
-			if constexpr (keep) {
-				if (d != shown) {
-					shown = d;
-					*f_text = '-';
-					char *const e = put_exponent_form(f_text + !up, d, x);
-					*e = '\t';
-					f_len = static_cast<int>(e + 1 - f_text);
-				}
-				std::memcpy(q, f_text, 16);
-				q += f_len;
-			} else {
-				*q = '-';
-				q = put_significand(q + !up, d);
-				std::memcpy(q, exponent_tab.data(), 8); // the c part's copy follows
-				q += 5;
-			}
+			*q = '-';
+			q = put_significand(q + !up, d);
+			std::memcpy(q, exponent_tab.data(), 8); // the c part's copy follows
+			q += 5;
 		} else {
 			std::memcpy(q, f_text, 16);
 			q += f_len;
@@ -1074,9 +1087,12 @@ std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 	w.j_digits = j_digits;
 	w.f_step = static_cast<int>(f_step);
 	w.f_turn = static_cast<int>(f_turn);
+	if constexpr (keep) {
+		d0 = at / pw;
+		rem = at % pw;
+	}
 	w.d0 = d0;
 	w.rem = rem;
-	w.shown = shown;
 	w.f_len = f_len;
 	w.r = r;
 	w.value = f;
@@ -1316,6 +1332,11 @@ std::int64_t exponent_form_left(std::int64_t i)
 //  3. They stay in [10^5, 10^6) at x while 10^x <= ip < 999999.5 pw, the
 //     first tie that carries to 10^6, which raises x (999999 is odd). A
 //     magnitude below 10^x at x, one that carried, makes no model.
+//  4. For s <= pw / 4 (keep), d moves by at most one a line, and the text
+//     kept, first the model line's own, stays while d does: by fact 2,
+//     moving up while ip < d pw + pw / 2, and for a whole f to that tie
+//     where d is even; moving down while ip >= d pw - pw / 2, for a whole
+//     f from one past it where d is odd (exponent_bound).
 std::int64_t wide_exponent_form(Line &w, std::int64_t ip, int s, bool up, bool whole, int x,
 				std::int64_t top)
 {
@@ -1332,9 +1353,8 @@ std::int64_t wide_exponent_form(Line &w, std::int64_t ip, int s, bool up, bool w
 	w.rem = static_cast<u64>(ip % pw);
 	w.sq = static_cast<u64>(s) / w.pw;
 	w.sr = static_cast<u64>(s) % w.pw;
-	w.shown = UINT64_MAX;
 	// Where d stays for four lines or more, its text is kept while it
-	// stays.
+	// stays (fact 4).
 	w.keep = w.sq == 0 && 4 * w.sr <= w.pw;
 	if (!up)
 		return ip - from;
