@@ -997,7 +997,11 @@ std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 	// integer part at, the digits shown at f_text + 16 (the model line's)
 	// and where they change (wide_exponent_form, fact 4).
 	const u64 rounds = 2 * rem > pw || (2 * rem == pw && (!odd_ties || (d0 & 1) != 0));
-	const auto by = static_cast<u64>(w.step);
+	// Where keep, at moves by s, and where steady, d0 by sq, up or down
+	// (as u64, modulo 2^64).
+	const u64 by = keep ? up ? static_cast<u64>(w.step) : -static_cast<u64>(w.step)
+		: up ? sq
+			    : -sq;
 	u64 at = d0 * pw + rem;
 	u64 shown = d0 + rounds;
 	u64 bound = exponent_bound(shown, pw, up, odd_ties);
@@ -1012,16 +1016,14 @@ std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 		if constexpr (computed) {
 			f += step;
 			// 2^19 < a < 2^53, as |f| stays at least 10^6 (model_line,
-			// fact 7): a's binary places lie no lower than 2^-33, so g, its
-			// fraction times 2^33, is whole, and t6 = g 10^6 < 2^53. Its
-			// six decimals are t / 2^33 rounded half to even: up where
-			// the rest t6 % 2^33 and the quotient's low bit add to more
-			// than 2^32.
+			// fact 7): a's binary places lie no lower than 2^-33, so its
+			// fraction times 10^6 is exact (below 2^53 with at most 53
+			// significant bits), and adding 2^52 rounds it to a whole
+			// number, half to even, which taking 2^52 off leaves exact.
 			const double a = std::fabs((f - 32.0) * 5.0 / 9.0);
 			const auto whole = static_cast<std::int64_t>(a);
-			const auto g = static_cast<u64>((a - static_cast<double>(whole)) * 0x1p33);
-			const u64 t6 = g * 1000000;
-			const u64 q6 = (t6 + (t6 >> 33 & 1) + ((u64{1} << 32) - 1)) >> 33;
+			const double fr6 = (a - static_cast<double>(whole)) * 1e6;
+			const auto q6 = static_cast<u64>(fr6 + 0x1p52 - 0x1p52);
 			const bool carry = q6 == 1000000;
 			if (!set_digits(j_digits, c_text, static_cast<u64>(whole) + carry)) {
 				w.left = 0;
@@ -1040,7 +1042,7 @@ std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 			std::memcpy(decimals, t.decimals[r], 6);
 		}
 		if constexpr (keep) {
-			at = up ? at + by : at - by;
+			at += by;
 			if (up ? at >= bound : at < bound) {
 				shown = up ? shown + 1 : shown - 1;
 				bound = exponent_bound(shown, pw, up, odd_ties);
@@ -1053,7 +1055,7 @@ std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 			q += f_len;
 		} else if constexpr (exponent) {
 			if (steady) {
-				d0 = up ? d0 + sq : d0 - sq;
+				d0 += by;
 			} else if (up) {
 				rem += sr;
 				const bool carry = rem >= pw;
