@@ -1106,18 +1106,18 @@ std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 std::int64_t count_wide(char *&p, const char *full, std::int64_t n)
 {
 	const Line &w = kept.line;
+	if (!w.exponent)
+		return w.f_turn == w.f_step ? count_wide_lines<false, false>(p, full, n)
+					    : count_wide_lines<false, false, true>(p, full, n);
 	// rem stays, and rounds d0 the same way on every line.
 	const bool steady = w.sr == 0 && (!w.f_whole || 2 * w.rem != w.pw);
 	if (w.computed)
 		return w.keep    ? count_wide_lines<true, true, false, true>(p, full, n)
 			: steady ? count_wide_lines<true, true, false, false, true>(p, full, n)
 				 : count_wide_lines<true, true>(p, full, n);
-	if (w.exponent)
-		return w.keep    ? count_wide_lines<true, false, false, true>(p, full, n)
-			: steady ? count_wide_lines<true, false, false, false, true>(p, full, n)
-				 : count_wide_lines<true, false>(p, full, n);
-	return w.f_turn == w.f_step ? count_wide_lines<false, false>(p, full, n)
-				    : count_wide_lines<false, false, true>(p, full, n);
+	return w.keep    ? count_wide_lines<true, false, false, true>(p, full, n)
+		: steady ? count_wide_lines<true, false, false, false, true>(p, full, n)
+			 : count_wide_lines<true, false>(p, full, n);
 }
 
 // The model's line, from start, with %g's g_len bytes and the tab, then
@@ -1250,7 +1250,7 @@ const Classes *whole_classes_of(int s, bool up)
 //     for s >= 10 below 10^6, so that left s stays small for
 //     lines_that_fit (move_digits would end the model there anyway). -0
 //     is no model: the values after it have no sign.
-char *put_whole_line(char *p, double f, int s)
+[[gnu::always_inline]] inline char *put_whole_line(char *p, double f, int s)
 {
 	const auto i = static_cast<std::int32_t>(f);
 	char *const start = p;
@@ -1565,7 +1565,7 @@ std::int64_t wide_exponent_form(Line &w, std::int64_t ip, int s, bool up, bool w
 // A line of f, made afresh; with s != 0, of a table of step s (1 <= s <
 // 2^31), where it becomes the model for the lines after it when the line
 // before was f - s and more follow.
-char *put_line(char *p, double f, int s, bool more)
+[[gnu::always_inline]] inline char *put_line(char *p, double f, int s, bool more)
 {
 	Line &w = kept.line;
 	const bool after = s != 0 && f == w.next && more;
