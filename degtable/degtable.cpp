@@ -57,41 +57,38 @@ const char *pair(std::uint32_t v)
 	return pairs + 2 * std::size_t{v};
 }
 
-// The three digits of each v < 1000 and a fourth byte, so that a triple
-// is copied as four bytes.
-constexpr std::array<char, 4000> triples()
+// The four digits of each v < 10^4.
+constexpr std::array<char, 40000> quads()
 {
-	std::array<char, 4000> t{};
-	for (std::size_t v = 0; v < 1000; ++v) {
-		t[4 * v] = static_cast<char>('0' + v / 100);
-		t[4 * v + 1] = static_cast<char>('0' + v / 10 % 10);
-		t[4 * v + 2] = static_cast<char>('0' + v % 10);
+	std::array<char, 40000> t{};
+	for (std::size_t v = 0; v < 10000; ++v) {
+		t[4 * v] = static_cast<char>('0' + v / 1000);
+		t[4 * v + 1] = static_cast<char>('0' + v / 100 % 10);
+		t[4 * v + 2] = static_cast<char>('0' + v / 10 % 10);
+		t[4 * v + 3] = static_cast<char>('0' + v % 10);
 	}
 	return t;
 }
 
-constexpr auto triple_digits = triples();
+constexpr auto quad_digits = quads();
 
-const char *triple(std::uint32_t v)
+const char *quad(std::uint32_t v)
 {
-	return triple_digits.data() + 4 * std::size_t{v};
+	return quad_digits.data() + 4 * std::size_t{v};
 }
 
-// The eight digits of v < 10^8, leading zeros included: 3, 3 and 2, each
-// copy overwriting the byte after the last.
+// The eight digits of v < 10^8, leading zeros included.
 void put8(char *p, std::uint32_t v)
 {
-	const std::uint32_t low = v % 100000;
-	std::memcpy(p, triple(v / 100000), 4);
-	std::memcpy(p + 3, triple(low / 100), 4);
-	std::memcpy(p + 6, pair(low % 100), 2);
+	std::memcpy(p, quad(v / 10000), 4);
+	std::memcpy(p + 4, quad(v % 10000), 4);
 }
 
 // The six digits of v < 10^6, leading zeros included.
 [[gnu::always_inline]] inline void put6(char *p, std::uint32_t v)
 {
-	std::memcpy(p, triple(v / 1000), 4);
-	std::memcpy(p + 3, triple(v % 1000), 3);
+	std::memcpy(p, pair(v / 10000), 2);
+	std::memcpy(p + 2, quad(v % 10000), 4);
 }
 
 // The digits of v >= 1, no leading zeros, ending just before end; returns
@@ -997,11 +994,10 @@ std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 	// integer part at, the digits shown at f_text + 16 (the model line's)
 	// and where they change (wide_exponent_form, fact 4).
 	const u64 rounds = 2 * rem > pw || (2 * rem == pw && (!odd_ties || (d0 & 1) != 0));
-	// Where keep, at moves by s, and where steady, d0 by sq, up or down
-	// (as u64, modulo 2^64).
-	const u64 by = keep ? up ? static_cast<u64>(w.step) : -static_cast<u64>(w.step)
-		: up ? sq
-			    : -sq;
+	// Where keep, at moves by s = sq pw + sr, and where steady, d0 by sq,
+	// up or down (as u64, modulo 2^64).
+	const u64 by_up = keep ? sq * pw + sr : sq;
+	const u64 by = up ? by_up : -by_up;
 	u64 at = d0 * pw + rem;
 	u64 shown = d0 + rounds;
 	u64 bound = exponent_bound(shown, pw, up, odd_ties);
@@ -1023,7 +1019,7 @@ std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 			const double a = std::fabs((f - 32.0) * 5.0 / 9.0);
 			const auto whole = static_cast<std::int64_t>(a);
 			const double fr6 = (a - static_cast<double>(whole)) * 1e6;
-			const auto q6 = static_cast<u64>(fr6 + 0x1p52 - 0x1p52);
+			const auto q6 = static_cast<std::int64_t>(fr6 + 0x1p52 - 0x1p52);
 			const bool carry = q6 == 1000000;
 			if (!set_digits(j_digits, c_text, static_cast<u64>(whole) + carry)) {
 				w.left = 0;
@@ -1047,9 +1043,9 @@ std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 				shown = up ? shown + 1 : shown - 1;
 				bound = exponent_bound(shown, pw, up, odd_ties);
 				*f_text = '-';
-				char *const e = put_exponent_form(f_text + !up, shown, x);
-				*e = '\t';
-				f_len = static_cast<int>(e + 1 - f_text);
+				char *const e = put_significand(f_text + !up, shown);
+				std::memcpy(e, exponent_tab.data(), 8);
+				f_len = static_cast<int>(e + 5 - f_text);
 			}
 			std::memcpy(q, f_text, 16);
 			q += f_len;
@@ -1242,10 +1238,10 @@ const Classes *whole_classes_of(int s, bool up)
 //  3. Each line is at most 31 bytes.
 //  4. In a table of step s, when the line before was f - s, the line
 //     becomes the model: f's number moves up by s (down by s below 0), or
-//     from 10^6 up its exponent form stays (exponent_form_left) or, for
-//     s >= 5, and from 2^40 for any s, is made afresh (wide_exponent_form),
-//     and from 2^50 c is computed too (model_line, facts 6 and 7); the
-//     lines stop before
+//     from 10^6 up its exponent form stays (exponent_form_left) or, where
+//     its runs are short and from 2^40 for any s, is made afresh
+//     (wide_exponent_form), and from 2^50 c is computed too (model_line,
+//     facts 6 and 7); the lines stop before
 //     f or n reaches 0, at -1 and 31 or below, where a sign would go, and
 //     for s >= 10 below 10^6, so that left s stays small for
 //     lines_that_fit (move_digits would end the model there anyway). -0
@@ -1334,11 +1330,12 @@ std::int64_t exponent_form_left(std::int64_t i)
 //  3. They stay in [10^5, 10^6) at x while 10^x <= ip < 999999.5 pw, the
 //     first tie that carries to 10^6, which raises x (999999 is odd). A
 //     magnitude below 10^x at x, one that carried, makes no model.
-//  4. For s <= pw / 4 (keep), d moves by at most one a line, and the text
-//     kept, first the model line's own, stays while d does: by fact 2,
-//     moving up while ip < d pw + pw / 2, and for a whole f to that tie
-//     where d is even; moving down while ip >= d pw - pw / 2, for a whole
-//     f from one past it where d is odd (exponent_bound).
+//  4. For s < pw (sq = 0, as keep needs), d moves by at most one a line,
+//     its bounds lying pw apart, and the text kept, first the model
+//     line's own, stays while d does: by fact 2, moving up while
+//     ip < d pw + pw / 2, and for a whole f to that tie where d is even;
+//     moving down while ip >= d pw - pw / 2, for a whole f from one past
+//     it where d is odd (exponent_bound).
 std::int64_t wide_exponent_form(Line &w, std::int64_t ip, int s, bool up, bool whole, int x,
 				std::int64_t top)
 {
@@ -1355,9 +1352,9 @@ std::int64_t wide_exponent_form(Line &w, std::int64_t ip, int s, bool up, bool w
 	w.rem = static_cast<u64>(ip % pw);
 	w.sq = static_cast<u64>(s) / w.pw;
 	w.sr = static_cast<u64>(s) % w.pw;
-	// Where d stays for four lines or more, its text is kept while it
-	// stays (fact 4).
-	w.keep = w.sq == 0 && 4 * w.sr <= w.pw;
+	// Where d changes on at most three lines in four, its text is kept
+	// while it stays (fact 4), which pays (by measurement).
+	w.keep = w.sq == 0 && 4 * w.sr <= 3 * w.pw;
 	if (!up)
 		return ip - from;
 	return std::min((2 * 1000000 - 1) * (pw / 2) - 1, top) - ip;
@@ -1366,9 +1363,10 @@ std::int64_t wide_exponent_form(Line &w, std::int64_t ip, int s, bool up, bool w
 // f's line, as put_general and put_fixed wrote it from start (%g of g_len
 // bytes) to end, becomes the model of a table of step s when the line
 // before was f - s and f is one of the kinds below, or of facts 7 and 8;
-// for steps of 10 and more, for steps of 5 to 9 from 10^6 up, for whole
-// values from 2^40 up, and for the kinds of facts 7 and 8, the model is
-// count_wide_lines's (fact 6):
+// for steps of 10 and more, for the steps from 10^6 up whose runs of an
+// exponent form are short (short_runs), for whole values from 2^40 up,
+// and for the kinds of facts 7 and 8, the model is count_wide_lines's
+// (fact 6):
 //  - whole with 10^6 <= |f| < 2^40: f's text stays for the lines that
 //    exponent_form_left counts, one in s of them, and below 10^7
 //    count_exponent_form takes the next runs (of a step of 1 below
@@ -1446,10 +1444,15 @@ std::int64_t wide_exponent_form(Line &w, std::int64_t ip, int s, bool up, bool w
 	const double fr = a - static_cast<double>(ip);
 	const bool tie = fr == 0.5 && ip >= 100000 && a < 999999.5;                       // fact 8
 	const bool computed = fr == 0 ? a >= 0x1p50 : a >= 0x1p21 || (f < 0 && a >= 1e6); // fact 7
-	// From 10^6 up, the runs of exponent forms pay only for steps of 1 to
-	// 4 counting up, and of 1 counting down (whole values below -10^6).
-	const bool wide = s >= 10 || (a >= 1e6 && (s >= 5 || (f < 0 && s >= 2))) ||
-		(fr == 0 && a >= 0x1p40) || computed || tie;
+	// From 10^6 up, the runs of an exponent form's digits, pw = 10^(x-5)
+	// values long, pay counting up where they span 4 lines or more at
+	// x = 6, where count_exponent_form takes the next digits, and 15 or
+	// more above, where each run is a model of its own (by measurement):
+	// for s <= 9, all but s >= 3 at x = 6 and s >= 7 at x = 7. Counting
+	// down, they pay only for a step of 1 (whole values below -10^6).
+	const int x = kept.exponent_form.x;
+	const bool short_runs = a >= 1e6 && (f < 0 ? s >= 2 : x == 6 ? s >= 3 : x == 7 && s >= 7);
+	const bool wide = s >= 10 || short_runs || (fr == 0 && a >= 0x1p40) || computed || tie;
 	w.wide = wide;
 	if (computed) {
 		// Fact 7: c made on each line.

@@ -698,7 +698,8 @@ TEST(Counting, EveryStepAndClass)
 }
 
 // Tables of steps of 10 and more, whose lines count_wide_lines makes, as
-// it does from 10^6 up for steps of 5 to 9, and for fractions from 2^21
+// it does from 10^6 up for steps of 2 to 9 where their runs are short, and
+// for fractions from 2^21
 // and whole values from 2^40 up for any step (with c computed on each line
 // for fractions and from 2^50 up), and steps of 1 to 9 from 10^6 up: steps
 // 10 to 18, which take 5 s to every class mod 9, steps either side of each
