@@ -298,10 +298,11 @@ struct Classes {
 
 // A number's digits, kept as its value and as text whose last digit is at
 // text[last], in a buffer that leaves 16 bytes before the text's start:
-// put8 writes the value's digits, its leading zeros up to seven bytes
-// before the first, and the byte just before the digits is restored; the
-// others lie outside the part that is copied out. The value keeps its
-// digit count while lo <= v < hi.
+// put8 writes the value's digits, its leading zeros up to 15 bytes before
+// the first. Of those, only the byte just before the digits, was, can lie
+// in the part that is copied out, as its sign: count_wide_lines puts it
+// back in each line's copy, and in the text when the model ends. The
+// value keeps its digit count while lo <= v < hi.
 struct Digits8 {
 	u64 v = 0;
 	u64 lo = 0;
@@ -935,7 +936,6 @@ Digits8 digits_at(const char *text, int last, u64 v)
 	} else {
 		put8(text + k.last - 7, static_cast<std::uint32_t>(v));
 	}
-	text[k.before] = k.was;
 	return true;
 }
 
@@ -1001,6 +1001,15 @@ std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 	u64 at = d0 * pw + rem;
 	u64 shown = d0 + rounds;
 	u64 bound = exponent_bound(shown, pw, up, odd_ties);
+	// A part's sign, which put8 may write over, is put back in each copy;
+	// without one, the part's last byte is written again as it stands.
+	const auto sign_at = [](const Digits8 &k, int len) {
+		return k.was == '-' ? k.before : len - 1;
+	};
+	const int f_fix = exponent ? f_len - 1 : sign_at(f_digits, f_len);
+	const char f_fixed = f_text[f_fix];
+	const int c_fix = sign_at(j_digits, c_len);
+	const char c_fixed = c_text[c_fix];
 	const std::array<char, 4> xx = exponent_text(x);
 	const std::array<char, 8> exponent_tab = {xx[0], xx[1], xx[2], xx[3], '\t'};
 	int r = w.r;
@@ -1074,11 +1083,16 @@ std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 			q += 5;
 		} else {
 			std::memcpy(q, f_text, 16);
+			q[f_fix] = f_fixed;
 			q += f_len;
 		}
 		std::memcpy(q, c_text, 32);
+		q[c_fix] = c_fixed;
 		q += c_len;
 	}
+	if constexpr (!exponent)
+		f_text[f_fix] = f_fixed;
+	c_text[c_fix] = c_fixed;
 	if (w.left != 0)
 		w.left -= made;
 	w.f_digits = f_digits;
