@@ -298,11 +298,12 @@ struct Classes {
 
 // A number's digits, kept as its value and as text whose last digit is at
 // text[last], in a buffer that leaves 16 bytes before the text's start:
-// put8 writes the value's digits, its leading zeros up to 15 bytes before
-// the first. Of those, only the byte just before the digits, was, can lie
-// in the part that is copied out, as its sign: count_wide_lines puts it
-// back in each line's copy, and in the text when the model ends. The
-// value keeps its digit count while lo <= v < hi.
+// put8 writes the value's digits, its leading zeros up to seven bytes
+// before the first (from at most 15 bytes before the last). Of those,
+// only the byte just before the digits, was, can lie in the part that is
+// copied out, as its sign: count_wide_lines puts it back in each line's
+// copy, and in the text when it returns. The value keeps its digit count
+// while lo <= v < hi.
 struct Digits8 {
 	u64 v = 0;
 	u64 lo = 0;
@@ -341,11 +342,11 @@ struct Line {
 	int step = 0;
 	// For a model of count_wide_lines (wide): the f part (f_len bytes, with
 	// its tab) and the c part (c_len) at f_text + 16 and c_text + 16, with
-	// f's number and J as Digits8; for f's exponent form of x made afresh
-	// on each line (exponent), with pw = 10^(x-5), |f| = d0 pw + rem + fr
-	// moving up (up) or down by s = sq pw + sr, and whether f is whole
-	// (fr = 0; else 0 < fr < 1); where c is computed on each line
-	// (computed), the last line's value f.
+	// f's number and J as Digits8; for f's exponent form of x made on
+	// each line or kept (exponent), with pw = 10^(x-5),
+	// |f| = d0 pw + rem + fr moving up (up) or down by s = sq pw + sr, and
+	// whether f is whole (fr = 0; else 0 < fr < 1); where c is computed on
+	// each line (computed), the last line's value f.
 	bool wide = false;
 	int f_turn = 0; // f_step of the line after the next
 	bool exponent = false;
@@ -834,7 +835,8 @@ bool borrow_from(char *d)
 //     falls below 1 or through 10^5, or f - 32 changes sign (model_line,
 //     facts 1 and 5). In count_wide_lines, move_digits and set_digits end
 //     the model where f's number or J would leave [lo, hi), and f's
-//     exponent form, written afresh on each line, may change its length
+//     exponent form, written afresh where its digits change, may change
+//     its length
 //     while its digits stay in [10^5, 10^6) (wide_exponent_form, fact 3).
 //  4. %f of the computed c(f + k s) is its class's text (or, for
 //     count_wide_lines's models with c computed, its own: model_line,
@@ -963,7 +965,10 @@ u64 exponent_bound(u64 d, u64 pw, bool up, bool whole)
 // digits put8 writes, and the model ends at a line where a digit count
 // would change; where exponent is set, f's exponent form is made afresh
 // from d0 and rem, which move by sq and sr, and leave [10^5, 10^6) only
-// past left (wide_exponent_form, fact 3). The f part, up to and with its
+// past left (wide_exponent_form, fact 3): where steady, d0 alone moves,
+// by sq; with keep, the text is written again only where the integer
+// part at passes exponent_bound (fact 4), and d0 and rem are made from at
+// when the lines end. The f part, up to and with its
 // tab, and the c part are kept apart, at f_text + 16 and c_text + 16.
 // Where computed is set, c is computed on each line from the value f,
 // which moves by s, as the table's own sum does, and its %f text made
@@ -1170,7 +1175,8 @@ void keep_wide_whole(Line &w, const char *start, int g_len, const char *end, u64
 //  2. last_i is the last run's last line (end - s < last_i <= end moving
 //     up, as model_line and this function set it whenever later is left,
 //     and |last_i| its run's lower end moving down), so the next line's
-//     integer part, last_i + s, lies 1 to s <= 9 past that end; d's run
+//     integer part, last_i + s moving up or |last_i| - 1 moving down, lies
+//     1 to s <= 9 past that end; d's run
 //     starts just past it and is at least 9 long (9 or 11 for a whole f, 10
 //     for a fraction; 6 for d = 10^5 moving down): it is in d's.
 //  3. Its lines are those of d's run from there, no more than later
@@ -1345,11 +1351,12 @@ std::int64_t exponent_form_left(std::int64_t i)
 //     first tie that carries to 10^6, which raises x (999999 is odd). A
 //     magnitude below 10^x at x, one that carried, makes no model.
 //  4. For s < pw (sq = 0, as keep needs), d moves by at most one a line,
-//     its bounds lying pw apart, and the text kept, first the model
-//     line's own, stays while d does: by fact 2, moving up while
-//     ip < d pw + pw / 2, and for a whole f to that tie where d is even;
-//     moving down while ip >= d pw - pw / 2, for a whole f from one past
-//     it where d is odd (exponent_bound).
+//     since s <= pw - 1 and each d's run is at least pw - 1 long (pw - 1
+//     for a whole f's odd d, pw + 1 for an even one, pw for a fraction),
+//     and the text kept, first the model line's own, stays while d does:
+//     by fact 2, moving up while ip < d pw + pw / 2, and for a whole f to
+//     that tie where d is even; moving down while ip >= d pw - pw / 2,
+//     for a whole f from one past it where d is odd (exponent_bound).
 std::int64_t wide_exponent_form(Line &w, std::int64_t ip, int s, bool up, bool whole, int x,
 				std::int64_t top)
 {
@@ -1407,7 +1414,8 @@ std::int64_t wide_exponent_form(Line &w, std::int64_t ip, int s, bool up, bool w
 //       (f_step = 0) for the run, and count_exponent_form takes the next
 //       runs, the integer parts 10 d - 5 to 10 d + 4 of each next d, one
 //       in s of them by a step s, for the lines of the binade left after
-//       it (later).
+//       it (later): for s <= 2 from a model made at 10^6 and up
+//       (short_runs), and for s <= 9 from one made below 10^6.
 //    2. To keep this simple, no model is made where the decimals carry
 //       into I below 10^5, although I + 1's digits would move by s too.
 //    3. |f - 32| = A + phi, with phi = fr and A = I - 32 above 32, phi =
@@ -1427,7 +1435,8 @@ std::int64_t wide_exponent_form(Line &w, std::int64_t ip, int s, bool up, bool w
 //       multiple of f's ulp below |f| is a double: f + k s is exact; the
 //       lines stop while I >= 1 (I >= 10^5 where I starts there, fact 1).
 //  6. In count_wide_lines's model, whose parts no line exceeds, %g's
-//     exponent form from 10^6 up is made afresh on each line, as
+//     exponent form from 10^6 up is made on each line, or kept while its
+//     digits stay, as
 //     wide_exponent_form counts its lines, in place of the runs of fact 1
 //     and exponent_form_left's; whole values are taken up to 2^50, moving
 //     up below 2^28 from below it (put_whole_line, fact 2) and below 2^50
