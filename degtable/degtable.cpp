@@ -1480,7 +1480,7 @@ std::int64_t wide_exponent_form(Line &w, std::int64_t ip, int s, bool up, bool w
 	if (computed) {
 		// Fact 7: c made on each line.
 		const int top = fr == 0 ? 53 : std::ilogb(a) + 1;
-		w.left = wide_exponent_form(w, ip, s, f > 0, fr == 0, kept.exponent_form.x,
+		w.left = wide_exponent_form(w, ip, s, f > 0, fr == 0, x,
 					    (std::int64_t{1} << top) - 1) /
 			s;
 		w.computed = true;
@@ -1493,14 +1493,14 @@ std::int64_t wide_exponent_form(Line &w, std::int64_t ip, int s, bool up, bool w
 		const auto u = static_cast<u64>(n < 0 ? -n : n);
 		// Fact 6 in the wide model; exponent_form_left has its own caps.
 		w.left = wide
-			? wide_exponent_form(w, ip, s, f > 0, true, kept.exponent_form.x,
+			? wide_exponent_form(w, ip, s, f > 0, true, x,
 					     (ip < 1 << 28 ? 1 << 28 : std::int64_t{1} << 50) - 1) /
 				s
 			: exponent_form_left(i) / s;
 		w.f_last = g_len - 1; // the exponent's last digit, which stays
 		w.f_step = 0;
 		// Below -10^6 only a step of 1 is not wide.
-		w.d = kept.exponent_form.x == 6 ? static_cast<int>(kept.exponent_form.d) : 0;
+		w.d = x == 6 ? static_cast<int>(kept.exponent_form.d) : 0;
 		w.later = INT64_MAX;
 		w.whole = true;
 		w.last_i = i + w.left * s;
