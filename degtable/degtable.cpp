@@ -972,8 +972,10 @@ u64 exponent_bound(u64 d, u64 pw, bool up, bool whole)
 // tab, and the c part are kept apart, at f_text + 16 and c_text + 16.
 // Where computed is set, c is computed on each line from the value f,
 // which moves by s, as the table's own sum does, and its %f text made
-// from it: J's digits where they keep their count, and the decimals.
-template <bool exponent, bool computed, bool turn = false, bool keep = false, bool steady = false>
+// from it: J's digits where they keep their count, and the decimals. A
+// direction of 1 or -1 fixes up as true or false.
+template <bool exponent, bool computed, bool turn = false, bool keep = false, bool steady = false,
+	  int direction = 0>
 std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 {
 	Line &w = kept.line;
@@ -987,7 +989,7 @@ std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 	std::int64_t f_turn = w.f_turn;
 	int f_len = w.f_len; // with keep, that of the exponent form kept
 	const int c_len = w.c_len;
-	const bool up = w.up;
+	const bool up = direction == 0 ? w.up : direction > 0;
 	const bool odd_ties = w.f_whole; // else no tie arises
 	const u64 pw = w.pw;
 	const u64 sq = w.sq;
@@ -1126,10 +1128,15 @@ std::int64_t count_wide(char *&p, const char *full, std::int64_t n)
 					    : count_wide_lines<false, false, true>(p, full, n);
 	// rem stays, and rounds d0 the same way on every line.
 	const bool steady = w.sr == 0 && (!w.f_whole || 2 * w.rem != w.pw);
+	// A kept exponent form with c computed, the dearest of the kept
+	// models, takes its direction as a constant (by measurement: the other
+	// models do not gain by it).
+	if (w.computed && w.keep)
+		return w.up ? count_wide_lines<true, true, false, true, false, 1>(p, full, n)
+			    : count_wide_lines<true, true, false, true, false, -1>(p, full, n);
 	if (w.computed)
-		return w.keep    ? count_wide_lines<true, true, false, true>(p, full, n)
-			: steady ? count_wide_lines<true, true, false, false, true>(p, full, n)
-				 : count_wide_lines<true, true>(p, full, n);
+		return steady ? count_wide_lines<true, true, false, false, true>(p, full, n)
+			      : count_wide_lines<true, true>(p, full, n);
 	return w.keep    ? count_wide_lines<true, false, false, true>(p, full, n)
 		: steady ? count_wide_lines<true, false, false, false, true>(p, full, n)
 			 : count_wide_lines<true, false>(p, full, n);
