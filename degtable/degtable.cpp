@@ -948,6 +948,15 @@ Digits8 digits_at(const char *text, int last, u64 v)
 	return set_digits(k, text, k.v + static_cast<u64>(by));
 }
 
+// The digits d0 of an exponent form of pw = 10^(x-5) rounded by rem,
+// the rest of the integer part, and a fraction (none where whole):
+// wide_exponent_form, fact 2.
+u64 rounded(u64 d0, u64 rem, u64 pw, bool whole)
+{
+	const u64 twice = 2 * rem;
+	return d0 + (twice > pw || (twice == pw && (!whole || (d0 & 1) != 0)));
+}
+
 // Where the digits d shown of an exponent form of pw = 10^(x-5) give way
 // to the next, for an integer part moving up (the first at or past it) or
 // down (the first below it), with f whole or not (wide_exponent_form,
@@ -1000,7 +1009,7 @@ std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 	// Where steady, how rem rounds d0 on every line; with keep, f's
 	// integer part at, the digits shown at f_text + 16 (the model line's)
 	// and where they change (wide_exponent_form, fact 4).
-	const u64 rounds = 2 * rem > pw || (2 * rem == pw && (!odd_ties || (d0 & 1) != 0));
+	const u64 rounds = rounded(d0, rem, pw, odd_ties) - d0;
 	// Where keep, at moves by s = sq pw + sr, and where steady, d0 by sq,
 	// up or down (as u64, modulo 2^64).
 	const u64 by_up = keep ? sq * pw + sr : sq;
@@ -1066,7 +1075,7 @@ std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 			std::memcpy(q, f_text, 16);
 			q += f_len;
 		} else if constexpr (exponent) {
-			if (steady) {
+			if constexpr (steady) {
 				d0 += by;
 			} else if (up) {
 				rem += sr;
@@ -1079,11 +1088,7 @@ std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 				rem -= sr;
 				d0 -= sq + borrow;
 			}
-			const u64 twice = 2 * rem;
-			const u64 d = steady ? d0 + rounds
-					     : d0 +
-					(twice > pw ||
-					 (twice == pw && (!odd_ties || (d0 & 1) != 0)));
+			const u64 d = steady ? d0 + rounds : rounded(d0, rem, pw, odd_ties);
 			*q = '-';
 			q = put_significand(q + !up, d);
 			std::memcpy(q, exponent_tab.data(), 8); // the c part's copy follows
