@@ -807,6 +807,14 @@ bool borrow_from(char *d)
 	return *d != '0' || is_digit(d[-1]);
 }
 
+// How many lines, one after another from q, surely start at or before
+// full, where each takes at most len bytes: the k-th starts at most
+// (k - 1) len past q.
+std::int64_t lines_room(const char *q, const char *full, std::ptrdiff_t len)
+{
+	return q > full ? 0 : (full - q) / len + 1;
+}
+
 // The lines of the values one, two, ... steps s above the model's
 // (1 <= s <= 9), at most n of them (n <= w.left), made from its text into
 // p while p <= full; returns their count. From line to line, f's number
@@ -861,8 +869,11 @@ std::int64_t count_lines(char *&p, const char *full, std::int64_t n)
 	const Classes &t = *w.classes;
 	int r = w.r;
 	char *q = p;
+	// Every line takes len bytes, so those that start at or before full
+	// are counted at once.
+	const std::int64_t m = std::min(n, lines_room(q, full, len));
 	std::int64_t made = 0;
-	for (; made < n && q <= full; ++made) {
+	for (; made < m; ++made) {
 		bool fits = true;
 		if (f_step != 0) {
 			const int d = *f_digit - '0' + f_step; // -9 <= d <= 18
@@ -1032,8 +1043,14 @@ std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 	double f = w.value;
 	const double step = w.step;
 	char *q = p;
+	// The lines that start at or before full: counted at once where every
+	// line takes the same bytes, and else in runs of lines that surely do,
+	// at most 38 bytes each (count_lines, fact 5), each run counted from
+	// the end of the last.
+	const std::ptrdiff_t most = exponent ? 38 : f_len + c_len;
+	std::int64_t m = std::min(n, lines_room(q, full, most));
 	std::int64_t made = 0;
-	for (; made < n && q <= full; ++made) {
+	for (; made < m; ++made) {
 		if constexpr (computed) {
 			f += step;
 			// 2^19 < a < 2^53, as |f| stays at least 10^6 (model_line,
@@ -1101,6 +1118,10 @@ std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 		std::memcpy(q, c_text, 32);
 		q[c_fix] = c_fixed;
 		q += c_len;
+		if constexpr (exponent) {
+			if (made + 1 == m)
+				m = std::min(n, made + 1 + lines_room(q, full, most));
+		}
 	}
 	if constexpr (!exponent)
 		f_text[f_fix] = f_fixed;
