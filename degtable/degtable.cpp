@@ -196,18 +196,51 @@ char *put_decimals(char *p, u64 v, int s)
 	return p + 1 + s;
 }
 
+// For each h < 100, the digits of h with a point between them and one
+// more byte, which the text that follows them writes over.
+constexpr std::array<char, 400> point_pairs()
+{
+	std::array<char, 400> t{};
+	for (std::size_t h = 0; h < 100; ++h) {
+		t[4 * h] = static_cast<char>('0' + h / 10);
+		t[4 * h + 1] = '.';
+		t[4 * h + 2] = static_cast<char>('0' + h % 10);
+	}
+	return t;
+}
+
+constexpr auto point_pair_digits = point_pairs();
+
+// For each v < 10^4, the length of "d.ddddd" with trailing zeros dropped
+// where v is its last four digits, 0 where they are all zeros: 7 less
+// v's trailing zeros.
+constexpr std::array<std::uint8_t, 10000> significand_ends()
+{
+	std::array<std::uint8_t, 10000> t{};
+	for (std::size_t v = 1; v < 10000; ++v) {
+		int zeros = 0;
+		for (std::size_t u = v; u % 10 == 0; u /= 10)
+			++zeros;
+		t[v] = static_cast<std::uint8_t>(7 - zeros);
+	}
+	return t;
+}
+
+constexpr auto significand_end = significand_ends();
+
 // %g's six significant digits d (10^5 <= d < 10^6) as d.ddddd, trailing
-// zeros and point dropped: the six digits go one place to the right, and
-// the first then moves in front of the point. Writes 7 bytes.
+// zeros and point dropped: the first two digits with the point between
+// them, then the last four. Writes 7 bytes.
 [[gnu::always_inline]] inline char *put_significand(char *p, u64 d)
 {
-	put6(p + 1, static_cast<std::uint32_t>(d));
-	p[0] = p[1];
-	p[1] = '.';
-	int n = 5; // the decimals left once trailing zeros are dropped
-	while (n > 0 && p[1 + n] == '0')
-		--n;
-	return p + (n == 0 ? 1 : 2 + n);
+	const auto h = static_cast<std::uint32_t>(d) / 10000;
+	const auto l = static_cast<std::uint32_t>(d) % 10000;
+	std::memcpy(p, point_pair_digits.data() + 4 * std::size_t{h}, 4);
+	std::memcpy(p + 3, quad(l), 4);
+	const int end = significand_end[l];
+	if (end != 0)
+		return p + end;
+	return p + (h % 10 != 0 ? 3 : 1);
 }
 
 // The exponent e+xx or e-xx of x (-99 <= x <= 99).
