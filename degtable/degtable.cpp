@@ -336,11 +336,19 @@ struct Classes {
 // only the byte just before the digits, was, can lie in the part that is
 // copied out, as its sign: count_wide_lines puts it back in each line's
 // copy, and in the text when it returns. The value keeps its digit count
-// while lo <= v < hi.
+// while lo <= v < hi, and its digits above the last eight, those of
+// block / 10^8 that the text holds, while block <= v < block + 10^8
+// (block = 0 below 10^8). Both hold for v in [from, from + span): of more
+// than eight digits, lo and hi are multiples of 10^8, so that this is
+// [block, block + 10^8), which lies inside [lo, hi); of up to eight, it
+// is [lo, hi), which lies inside [0, 10^8).
 struct Digits8 {
 	u64 v = 0;
 	u64 lo = 0;
 	u64 hi = 0;
+	u64 block = 0;
+	u64 from = 0;
+	u64 span = 0;
 	int last = 0;
 	int before = 0;
 	char was = 0;
@@ -945,20 +953,26 @@ std::int64_t count_lines(char *&p, const char *full, std::int64_t n)
 	return made;
 }
 
+// The digits v in [lo, hi) that end at text[last], the sign or other
+// byte before them at text[before].
+Digits8 digits_of(const char *text, int last, int before, u64 v, u64 lo, u64 hi)
+{
+	const bool wide = hi > 100000000;
+	const u64 block = wide ? v - v % 100000000 : 0;
+	const u64 from = wide ? block : lo;
+	const u64 span = wide ? 100000000 : hi - lo;
+	return {v, lo, hi, block, from, span, last, before, text[before]};
+}
+
 // The digits that end at text[last], parsed, for a value below 10^16.
 Digits8 keep_digits(const char *text, int last)
 {
-	Digits8 k{};
-	k.last = last;
+	u64 v = 0;
 	u64 scale = 1;
 	int i = last;
 	for (; is_digit(text[i]); --i, scale *= 10)
-		k.v += static_cast<u64>(text[i] - '0') * scale;
-	k.before = i;
-	k.was = text[i];
-	k.lo = scale == 10 ? 0 : scale / 10;
-	k.hi = scale;
-	return k;
+		v += static_cast<u64>(text[i] - '0') * scale;
+	return digits_of(text, last, i, v, scale == 10 ? 0 : scale / 10, scale);
 }
 
 // The digits of v (v < 10^16) that end at text[last].
@@ -966,22 +980,25 @@ Digits8 digits_at(const char *text, int last, u64 v)
 {
 	const int n = digit_count(v | 1); // v | 1 has v's digit count
 	const auto hi = static_cast<u64>(pow10[static_cast<std::size_t>(n)]);
-	return {v, n == 1 ? 0 : hi / 10, hi, last, last - n, text[last - n]};
+	return digits_of(text, last, last - n, v, n == 1 ? 0 : hi / 10, hi);
 }
 
 // Whether v has k's digit count; if so, k takes it and its text is
-// written.
+// written: the last eight digits, and those above them where v is in
+// [lo, hi) but not [from, from + span), which only a value of more than
+// eight digits can be, whose block then changes.
 [[gnu::always_inline]] inline bool set_digits(Digits8 &k, char *text, u64 v)
 {
-	if (v - k.lo >= k.hi - k.lo)
-		return false;
-	k.v = v;
-	if (k.hi > 100000000) {
-		put8(text + k.last - 7, static_cast<std::uint32_t>(v % 100000000));
-		put8(text + k.last - 15, static_cast<std::uint32_t>(v / 100000000));
-	} else {
-		put8(text + k.last - 7, static_cast<std::uint32_t>(v));
+	if (v - k.from >= k.span) {
+		if (v - k.lo >= k.hi - k.lo)
+			return false;
+		const u64 high = v / 100000000;
+		k.block = high * 100000000;
+		k.from = k.block;
+		put8(text + k.last - 15, static_cast<std::uint32_t>(high));
 	}
+	k.v = v;
+	put8(text + k.last - 7, static_cast<std::uint32_t>(v - k.block));
 	return true;
 }
 
