@@ -706,8 +706,9 @@ TEST(Counting, EveryStepAndClass)
 // pw = 10^(x-5) from 10^2 to 10^9 that the exponent forms' digits move by,
 // and the largest; from starts in each kind of model, at nine classes r,
 // across 0 and 32, each 10^k, 10^5, 10^6 and each exponent's change, 2^21,
-// 2^28, 2^40 and 2^50, both signs, and across the binades of c at 2^27,
-// 2^29, ..., 2^49 (positive f); for whole values and for fractions with
+// 2^28, 2^40 and 2^50, both signs, across the binades of c at 2^27,
+// 2^29, ..., 2^49 (positive f), and where c passes multiples of 10^8;
+// for whole values and for fractions with
 // ties (1/2 from 10^5 up), decimals that carry, classes too near a
 // rounding boundary, and random ones. A random sixth of these tables
 // runs (at the release run's full share).
@@ -734,6 +735,11 @@ TEST(Counting, WideSteps)
 			starts.push_back(sign * std::ldexp(1.0, k));
 	for (int e = 27; e <= 49; e += 2)
 		starts.push_back(std::round(9 * std::ldexp(1.0, e) / 5) + 32);
+	// Where c passes m 10^8, both signs: J gains a digit (m = 1, 10, 10^7)
+	// or changes its digits above the last eight.
+	for (const double m : {1.0, 7.0, 10.0, 6109.0, 55555.0, 1e7, 12345678.0})
+		for (const double sign : {1.0, -1.0})
+			starts.push_back(sign * 1.8e8 * m + 32);
 	// Steps of 1 to 9 too, where from 10^6 up their lines are made the
 	// same way.
 	for (int s = 1; s <= 9; ++s)
