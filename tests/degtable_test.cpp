@@ -102,19 +102,23 @@ TEST(Output, TerminalGetsTheSameLines)
 }
 
 // A terminal gets each line as it is made, ten lines in at least ten
-// writes to standard output; a pipe gets them in one.
+// writes to standard output; a pipe gets them in one. Tables of lines
+// counted by steps of 1, of lines of varying length (exponent forms, c
+// computed) and by a step of 100.
 TEST(Output, TerminalGetsEachLineAsItIsMade)
 {
-	const Args ten = {"1", "10"};
-	spawn::Options opt;
-	opt.sink = Sink::terminal;
-	spawn::Result terminal;
-	const long writes = spawn::stdout_writes(PROGRAM, ten, opt, &terminal);
-	if (writes < 0)
-		GTEST_SKIP() << "needs strace (Debian package strace)";
-	EXPECT_EQ(terminal.out, spawn::run(REFERENCE, ten).out);
-	EXPECT_GE(writes, 10);
-	EXPECT_EQ(spawn::stdout_writes(PROGRAM, ten), 1);
+	for (const Args &ten : {Args{"1", "10"}, Args{"3000000.3", "3000090.3", "9"},
+				Args{"100", "1000", "100"}}) {
+		spawn::Options opt;
+		opt.sink = Sink::terminal;
+		spawn::Result terminal;
+		const long writes = spawn::stdout_writes(PROGRAM, ten, opt, &terminal);
+		if (writes < 0)
+			GTEST_SKIP() << "needs strace (Debian package strace)";
+		EXPECT_EQ(terminal.out, spawn::run(REFERENCE, ten).out);
+		EXPECT_GE(writes, 10) << ten[0];
+		EXPECT_EQ(spawn::stdout_writes(PROGRAM, ten), 1);
+	}
 }
 
 const std::string full = "degtable: write error: No space left on device\n";
