@@ -345,7 +345,7 @@ struct Classes {
 struct Digits8 {
 	u64 v = 0;
 	u64 lo = 0;
-	u64 hi = 0;
+	u64 count = 0; // hi - lo
 	u64 block = 0;
 	u64 from = 0;
 	u64 span = 0;
@@ -961,7 +961,7 @@ Digits8 digits_of(const char *text, int last, int before, u64 v, u64 lo, u64 hi)
 	const u64 block = wide ? v - v % 100000000 : 0;
 	const u64 from = wide ? block : lo;
 	const u64 span = wide ? 100000000 : hi - lo;
-	return {v, lo, hi, block, from, span, last, before, text[before]};
+	return {v, lo, hi - lo, block, from, span, last, before, text[before]};
 }
 
 // The digits that end at text[last], parsed, for a value below 10^16.
@@ -990,7 +990,7 @@ Digits8 digits_at(const char *text, int last, u64 v)
 [[gnu::always_inline]] inline bool set_digits(Digits8 &k, char *text, u64 v)
 {
 	if (v - k.from >= k.span) {
-		if (v - k.lo >= k.hi - k.lo)
+		if (v - k.lo >= k.count)
 			return false;
 		const u64 high = v / 100000000;
 		k.block = high * 100000000;
