@@ -1485,11 +1485,11 @@ std::int64_t wide_exponent_form(Line &w, std::int64_t ip, int s, bool up, bool w
 //  - |f| = I + fr with fr > 0 and 1 <= |f| < 999999.5, or f from
 //    999999.5 to 2^21:
 //    1. %g's text is a sign for f < 0, then I's digits and decimals that
-//       depend on fr and their count alone below 10^5, and the digits of I
-//       rounded by fr from 10^5 up (I + 1's for fr > 0.5); either moves by
-//       s from line to line (but ties, fact 8), up for f > 0 and down for
-//       f < 0, and the count
-//       of decimals changes only where I's digit count does. Where I goes
+//       depend on fr and their count alone below 10^5 (or I + 1's digits
+//       alone, fact 2), and the digits of I rounded by fr from 10^5 up
+//       (I + 1's for fr > 0.5); either moves by s from line to line (but
+//       ties, fact 8), up for f > 0 and down for f < 0, and the count of
+//       decimals changes only where I's digit count does. Where I goes
 //       below 10^5, the digits of I + 1 give way to decimals with no
 //       digit lost, so a negative f's lines stop before. From 999999.5
 //       up, %g's exponent form of x = 6 stays for the integer parts
@@ -1499,8 +1499,13 @@ std::int64_t wide_exponent_form(Line &w, std::int64_t ip, int s, bool up, bool w
 //       in s of them by a step s, for the lines of the binade left after
 //       it (later): for s <= 2 from a model made at 10^6 and up
 //       (short_runs), and for s <= 9 from one made below 10^6.
-//    2. To keep this simple, no model is made where the decimals carry
-//       into I below 10^5, although I + 1's digits would move by s too.
+//    2. Where the n decimals carry into I below 10^5 (fr > 1 - 10^-n / 2,
+//       never a tie, as 10^-n / 2 is no double), the text is I + 1's
+//       digits alone, which move by s too. With fewer decimals, in I's
+//       next decade up, fr carries again: moving up, the lines stop only
+//       where I + 1's digit count changes. Moving down, in the decade
+//       below, it may not: a negative f's lines stop at the bottom of I's
+//       decade (the decimals' from).
 //    3. |f - 32| = A + phi, with phi = fr and A = I - 32 above 32, phi =
 //       1 - fr and A = 31 - I from 1 to 32, and phi = fr and A = I + 32
 //       for f < 0: exact, since fr's bits lie no lower than 2^-52. A moves
@@ -1609,8 +1614,7 @@ std::int64_t wide_exponent_form(Line &w, std::int64_t ip, int s, bool up, bool w
 						  room / (u64{5} * static_cast<unsigned>(s))));
 		}
 	} else if (ip >= 1 &&
-		   (a < 999999.5 ? ip < 100000 ? !kept.decimals.carry : fr != 0.5 || tie
-				 : f > 0 && a < 0x1p21)) {
+		   (a < 999999.5 ? ip < 100000 || fr != 0.5 || tie : f > 0 && a < 0x1p21)) {
 		const bool up = f > 32;
 		const double phi = up || f < 0 ? fr : 1 - fr;
 		const std::int64_t big_a = up ? ip - 32 : f > 0 ? 31 - ip : ip + 32;
@@ -1624,7 +1628,11 @@ std::int64_t wide_exponent_form(Line &w, std::int64_t ip, int s, bool up, bool w
 		if (!kept.classes_hold)
 			return;
 		if (f < 0) {
-			w.left = (ip - (ip < 100000 ? 1 : 100000)) / s;
+			const auto bottom = static_cast<std::int64_t>(ip >= 100000 ? 100000
+									      : kept.decimals.carry
+									      ? kept.decimals.from
+									      : 1);
+			w.left = (ip - bottom) / s;
 		} else {
 			const int top = std::ilogb(f) + 1; // 1 <= top <= 21
 			w.left = ((std::int64_t{1} << top) - 1 - ip) / s;
