@@ -578,7 +578,8 @@ TEST(Counting, TableEnds)
 		{"decimals that carry", 10005.96, 500, 1},
 		{"decimals that carry", 9990.996, 30, 1},
 		{"decimals that carry", -10100.96, 100, 1},
-		{"decimals that carry", -10100.96, 33, 3},
+		{"decimals that carry", -10050.96, 100, 1},
+		{"decimals that carry", -10100.96, 40, 3},
 		{"decimals that carry", 10005.96, 300, 16},
 		{"decimals that carry", -20000.96, 1000, 10},
 		{"wide, whole", 100, 50, 13},
@@ -653,11 +654,13 @@ TEST(Counting, EveryStepAndClass)
 {
 	Tables table;
 	std::mt19937_64 rng(20261221);
-	// 0.96, 0.996 and 0.99996 carry into the units from 10^4, 10^3 and 10
+	// |f|'s fractions 0.96, 0.996 and 0.99996 (0.04, 0.004 and 0.00004
+	// from a negative start) carry into the units from 10^4, 10^3 and 10
 	// up, where %g shows one, two and four decimals, and not below.
 	std::vector<double> fractions = {0,	    0.5,       0.25,	 0.75,	   0.1,
 					 1.0 / 3,   0.9999999, 0.0999999, 0x1p-40, 1 - 0x1p-40,
-					 0.96,	    0.996,     0.99996};
+					 0.96,	    0.996,     0.99996,	 0.04,	   0.004,
+					 0.00004};
 	for (int i = 0; i < 3; ++i)
 		fractions.push_back(static_cast<double>(rng() >> 11) * 0x1p-53);
 	std::vector<double> starts = {-100040, -10040, -1040, -140, -60, -20, 0,
