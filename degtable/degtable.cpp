@@ -894,7 +894,8 @@ std::int64_t lines_room(const char *q, const char *full, std::ptrdiff_t len)
 //     for one made at |f| >= 2^28, exactly, while q stays in the binade of
 //     c where the model was made, a negative f's lines below |f| = 2^28
 //     included (binade_classes, model_line's room); for a fraction, only
-//     where count_classes finds the margin (model_line, fact 4).
+//     where count_classes finds the margin (model_line, fact 4; else c is
+//     computed, fact 9).
 //  5. The line is at most 32 bytes, the model's text (model_line); for
 //     count_wide_lines, the f part at most 13 bytes with its tab and the
 //     c part at most 25 (J below 2^53 5 / 9 has at most 16 digits), which
@@ -1042,7 +1043,9 @@ u64 exponent_bound(u64 d, u64 pw, bool up, bool whole)
 // tab, and the c part are kept apart, at f_text + 16 and c_text + 16.
 // Where computed is set, c is computed on each line from the value f,
 // which moves by s, as the table's own sum does, and its %f text made
-// from it: J's digits where they keep their count, and the decimals. A
+// from it: J's digits where they keep their count, and the decimals (for
+// f's exponent form, from |c| >= 2^19; else, with f's number moving as
+// without computed, from 5 / 9 <= |c| < 2^20: model_line, fact 9). A
 // direction of 1 or -1 fixes up as true or false.
 template <bool exponent, bool computed, bool turn = false, bool keep = false, bool steady = false,
 	  int direction = 0>
@@ -1101,7 +1104,29 @@ std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 	std::int64_t m = std::min(n, lines_room(q, full, most));
 	std::int64_t made = 0;
 	for (; made < m; ++made) {
-		if constexpr (computed) {
+		if constexpr (computed && !exponent) {
+			f += step;
+			// 5 / 9 <= a < 2^20 (model_line, fact 9): its fraction's
+			// binary places lie no lower than 2^-53, so the fraction
+			// times 2^63 is a whole number, and scale_round rounds its
+			// six decimals exactly.
+			if (!move_digits(f_digits, f_text, f_step)) {
+				w.left = 0;
+				break;
+			}
+			const double a = std::fabs((f - 32.0) * 5.0 / 9.0);
+			const auto whole = static_cast<std::int64_t>(a);
+			const auto g = static_cast<u64>(static_cast<std::int64_t>(
+					       (a - static_cast<double>(whole)) * 0x1p63))
+				<< 1;
+			const u64 v = scale_round(g, 1000000);
+			const bool carry = v == 1000000;
+			if (!set_digits(j_digits, c_text, static_cast<u64>(whole) + carry)) {
+				w.left = 0;
+				break;
+			}
+			put6(decimals, static_cast<std::uint32_t>(carry ? 0 : v));
+		} else if constexpr (computed) {
 			f += step;
 			// 2^19 < a < 2^53, as |f| stays at least 10^6 (model_line,
 			// fact 7): a's binary places lie no lower than 2^-33, so its
@@ -1200,8 +1225,9 @@ std::int64_t count_wide(char *&p, const char *full, std::int64_t n)
 {
 	const Line &w = kept.line;
 	if (!w.exponent)
-		return w.f_turn == w.f_step ? count_wide_lines<false, false>(p, full, n)
-					    : count_wide_lines<false, false, true>(p, full, n);
+		return w.computed              ? count_wide_lines<false, true>(p, full, n)
+			: w.f_turn == w.f_step ? count_wide_lines<false, false>(p, full, n)
+					       : count_wide_lines<false, false, true>(p, full, n);
 	// rem stays, and rounds d0 the same way on every line.
 	const bool steady = w.sr == 0 && (!w.f_whole || 2 * w.rem != w.pw);
 	// A kept exponent form with c computed, the dearest of the kept
@@ -1542,6 +1568,15 @@ std::int64_t wide_exponent_form(Line &w, std::int64_t ip, int s, bool up, bool w
 //     s and alternately s + 1 and s - 1 for an odd one (negated for
 //     f < 0). The lines stop at f's binade top, where the shown number
 //     would reach 10^6 (set_digits), and for f < 0 at I = 10^5.
+//  9. A fraction below 999999.5 whose classes lack their margin (fact 4),
+//     such as one of seven decimals whose 5 phi 10^6 is a half-integer,
+//     one class then an exact decimal tie, takes count_wide_lines's model
+//     with c computed on each line (fact 7) and f's text as fact 1 moves
+//     it, the lines stopping as there; 1/2's classes keep their margin
+//     (t_r 10^6 lies at least 10^6 / 18 from every half-integer), so no
+//     tie of fact 8 does. Where f < 30 or f >= 33, and below 32 the lines
+//     stop at I = 29, |f - 32| >= 1: so 5 / 9 <= |c| < 2^20, whose
+//     fraction's binary places lie no lower than 2^-53.
 [[gnu::noinline]] void model_line(const char *start, int g_len, const char *end, double f, int s)
 {
 	Line &w = kept.line;
@@ -1625,7 +1660,9 @@ std::int64_t wide_exponent_form(Line &w, std::int64_t ip, int s, bool up, bool w
 			kept.classes_hold =
 				count_classes(kept.classes, static_cast<u64>(phi * 0x1p52), s, up);
 		}
-		if (!kept.classes_hold)
+		// Fact 9: where a class lacks its margin, c computed on each line.
+		const bool by_value = !kept.classes_hold;
+		if (by_value && (a >= 999999.5 || (f > 0 && ip >= 30 && ip < 33)))
 			return;
 		if (f < 0) {
 			const auto bottom = static_cast<std::int64_t>(ip >= 100000 ? 100000
@@ -1636,6 +1673,8 @@ std::int64_t wide_exponent_form(Line &w, std::int64_t ip, int s, bool up, bool w
 		} else {
 			const int top = std::ilogb(f) + 1; // 1 <= top <= 21
 			w.left = ((std::int64_t{1} << top) - 1 - ip) / s;
+			if (by_value && f < 32)
+				w.left = std::min(w.left, (29 - ip) / s);
 		}
 		w.f_last = g_len - (ip < 100000 ? kept.decimals.len : 0) - 1;
 		w.f_step = f < 0 ? -s : s;
@@ -1664,16 +1703,22 @@ std::int64_t wide_exponent_form(Line &w, std::int64_t ip, int s, bool up, bool w
 		}
 		w.classes = &kept.classes;
 		w.r = static_cast<int>(5 * big_a % 9);
+		if (by_value) {
+			w.wide = true;
+			w.computed = true;
+			w.value = f;
+			w.step = s;
+		}
 	} else {
 		return;
 	}
 	// A negative f's J of eleven or twelve digits; count_wide_lines's parts
 	// always hold their lines (count_lines, fact 5).
-	if (!wide && end - start > 32) {
+	if (!w.wide && end - start > 32) {
 		w.left = 0;
 		return;
 	}
-	if (wide)
+	if (w.wide)
 		keep_wide(w, start, g_len, end);
 	else
 		keep_model(w, start, end);
