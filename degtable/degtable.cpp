@@ -1568,15 +1568,18 @@ std::int64_t wide_exponent_form(Line &w, std::int64_t ip, int s, bool up, bool w
 //     s and alternately s + 1 and s - 1 for an odd one (negated for
 //     f < 0). The lines stop at f's binade top, where the shown number
 //     would reach 10^6 (set_digits), and for f < 0 at I = 10^5.
-//  9. A fraction below 999999.5 whose classes lack their margin (fact 4),
-//     such as one of seven decimals whose 5 phi 10^6 is a half-integer,
-//     one class then an exact decimal tie, takes count_wide_lines's model
-//     with c computed on each line (fact 7) and f's text as fact 1 moves
-//     it, the lines stopping as there; 1/2's classes keep their margin
-//     (t_r 10^6 lies at least 10^6 / 18 from every half-integer), so no
-//     tie of fact 8 does. Where f < 30 or f >= 33, and below 32 the lines
-//     stop at I = 29, |f - 32| >= 1: so 5 / 9 <= |c| < 2^20, whose
-//     fraction's binary places lie no lower than 2^-53.
+//  9. A fraction whose classes lack their margin (fact 4), such as one of
+//     seven decimals whose 5 phi 10^6 is a half-integer, one class then
+//     an exact decimal tie, takes count_wide_lines's model with c
+//     computed on each line (fact 7), the lines stopping as facts 1 and
+//     5 stop them; 1/2's classes keep their margin (t_r 10^6 lies at
+//     least 10^6 / 18 from every half-integer), so no tie of fact 8
+//     does. Below 999999.5 f's text moves as fact 1 moves it: where
+//     f < 30 or f >= 33, and below 32 the lines stop at I = 29,
+//     |f - 32| >= 1, so 5 / 9 <= |c| < 2^20, whose fraction's binary
+//     places lie no lower than 2^-53. From 999999.5 to 2^21, f's
+//     exponent form is made as fact 6 makes it, and |c| > 5.5 10^5 >
+//     2^19, as fact 7 needs.
 [[gnu::noinline]] void model_line(const char *start, int g_len, const char *end, double f, int s)
 {
 	Line &w = kept.line;
@@ -1662,7 +1665,7 @@ std::int64_t wide_exponent_form(Line &w, std::int64_t ip, int s, bool up, bool w
 		}
 		// Fact 9: where a class lacks its margin, c computed on each line.
 		const bool by_value = !kept.classes_hold;
-		if (by_value && (a >= 999999.5 || (f > 0 && ip >= 30 && ip < 33)))
+		if (by_value && f > 0 && ip >= 30 && ip < 33)
 			return;
 		if (f < 0) {
 			const auto bottom = static_cast<std::int64_t>(ip >= 100000 ? 100000
@@ -1686,7 +1689,7 @@ std::int64_t wide_exponent_form(Line &w, std::int64_t ip, int s, bool up, bool w
 			w.f_step = static_cast<int>(next + (next & 1) - ip - (ip & 1));
 			w.f_turn = static_cast<int>(after + (after & 1) - next - (next & 1));
 		}
-		if (a >= 999999.5 && wide) {
+		if (a >= 999999.5 && (wide || by_value)) {
 			w.left = std::min(w.left,
 					  wide_exponent_form(w, ip, s, true, false, 6, INT64_MAX) /
 						  s);

@@ -581,6 +581,8 @@ TEST(Counting, TableEnds)
 		{"classes without margin", -593.8795209, 300, 3},
 		{"classes without margin", 877.3059975, 400, 7},
 		{"classes without margin", -20000.0999999, 500, 40},
+		{"classes without margin", 1000000.0078125, 300, 7},
+		{"classes without margin", 0x1p20 - 100 + 0.0078125, 99, 1},
 		{"decimals that carry", 10005.96, 500, 1},
 		{"decimals that carry", 9990.996, 30, 1},
 		{"decimals that carry", -10100.96, 100, 1},
