@@ -880,9 +880,9 @@ std::int64_t lines_room(const char *q, const char *full, std::ptrdiff_t len)
 //     left stops a whole model before f or f - 32 reaches 0
 //     (put_whole_line, fact 4), an exponent form where its digits change
 //     (exponent_form_left, model_line's run, count_exponent_form), and a
-//     fraction before |f|
-//     falls below 1 or through 10^5, or f - 32 changes sign (model_line,
-//     facts 1 and 5). In count_wide_lines, move_digits and set_digits end
+//     fraction before |f| falls below 1 or through 10^5 (or, where its
+//     decimals carry, below its decade's bottom), or f - 32 changes sign
+//     (model_line, facts 1, 2 and 5). In count_wide_lines, move_digits and set_digits end
 //     the model where f's number or J would leave [lo, hi), and f's
 //     exponent form, written afresh where its digits change, may change
 //     its length
@@ -1045,7 +1045,7 @@ u64 exponent_bound(u64 d, u64 pw, bool up, bool whole)
 // which moves by s, as the table's own sum does, and its %f text made
 // from it: J's digits where they keep their count, and the decimals (for
 // f's exponent form, from |c| >= 2^19; else, with f's number moving as
-// without computed, from 5 / 9 <= |c| < 2^20: model_line, fact 9). A
+// without computed, for 1/2 < |c| < 2^20: model_line, fact 9). A
 // direction of 1 or -1 fixes up as true or false.
 template <bool exponent, bool computed, bool turn = false, bool keep = false, bool steady = false,
 	  int direction = 0>
@@ -1516,7 +1516,7 @@ std::int64_t wide_exponent_form(Line &w, std::int64_t ip, int s, bool up, bool w
 //       (I + 1's for fr > 0.5); either moves by s from line to line (but
 //       ties, fact 8), up for f > 0 and down for f < 0, and the count of
 //       decimals changes only where I's digit count does. Where I goes
-//       below 10^5, the digits of I + 1 give way to decimals with no
+//       below 10^5, the digits of I + 1 may give way to decimals with no
 //       digit lost, so a negative f's lines stop before. From 999999.5
 //       up, %g's exponent form of x = 6 stays for the integer parts
 //       max(10 d - 5, 999999) to 10 d + 4 of its digits d: f's text stays
@@ -1529,7 +1529,8 @@ std::int64_t wide_exponent_form(Line &w, std::int64_t ip, int s, bool up, bool w
 //       never a tie, as 10^-n / 2 is no double), the text is I + 1's
 //       digits alone, which move by s too. With fewer decimals, in I's
 //       next decade up, fr carries again: moving up, the lines stop only
-//       where I + 1's digit count changes. Moving down, in the decade
+//       where I + 1's digit count changes or at f's binade top (fact 5).
+//       Moving down, in the decade
 //       below, it may not: a negative f's lines stop at the bottom of I's
 //       decade (the decimals' from).
 //    3. |f - 32| = A + phi, with phi = fr and A = I - 32 above 32, phi =
@@ -1568,18 +1569,21 @@ std::int64_t wide_exponent_form(Line &w, std::int64_t ip, int s, bool up, bool w
 //     s and alternately s + 1 and s - 1 for an odd one (negated for
 //     f < 0). The lines stop at f's binade top, where the shown number
 //     would reach 10^6 (set_digits), and for f < 0 at I = 10^5.
-//  9. A fraction whose classes lack their margin (fact 4), such as one of
-//     seven decimals whose 5 phi 10^6 is a half-integer, one class then
-//     an exact decimal tie, takes count_wide_lines's model with c
-//     computed on each line (fact 7), the lines stopping as facts 1 and
-//     5 stop them; 1/2's classes keep their margin (t_r 10^6 lies at
-//     least 10^6 / 18 from every half-integer), so no tie of fact 8
-//     does. Below 999999.5 f's text moves as fact 1 moves it: where
-//     f < 30 or f >= 33, and below 32 the lines stop at I = 29,
-//     |f - 32| >= 1, so 5 / 9 <= |c| < 2^20, whose fraction's binary
-//     places lie no lower than 2^-53. From 999999.5 to 2^21, f's
-//     exponent form is made as fact 6 makes it, and |c| > 5.5 10^5 >
-//     2^19, as fact 7 needs.
+//  9. A fraction whose classes lack their margin (fact 4), such as the
+//     double nearest a seven-decimal fraction whose 5 phi 10^6 is a
+//     half-integer, one class then lying far within 2^-11 of a rounding
+//     boundary, or an odd multiple of 1/128, one class then exactly on
+//     one, takes count_wide_lines's model with c computed on each line
+//     (fact 7), the lines stopping as facts 1 and 5 stop them; 1/2's
+//     classes keep their margin (t_r 10^6 lies at least 1/18 from every
+//     half-integer), so no tie of fact 8 does. Below 999999.5 f's text
+//     moves as fact 1 moves it, and its number keeps its digit count
+//     (set_digits), so that f stays below 999999.5: where f < 30 or
+//     f >= 33, and below 32 the lines stop at I = 29, |f - 32| >= 1, so
+//     |c| is at least the double nearest 5 / 9, above 1/2, and below
+//     2^20, and its fraction's binary places lie no lower than 2^-53.
+//     From 999999.5 to 2^21, f's exponent form is made as fact 6 makes
+//     it, and |c| > 5.5 10^5 > 2^19, as fact 7 needs.
 [[gnu::noinline]] void model_line(const char *start, int g_len, const char *end, double f, int s)
 {
 	Line &w = kept.line;
