@@ -1129,7 +1129,7 @@ std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 		} else if constexpr (computed) {
 			f += step;
 			// 2^19 < a < 2^53, as |f| stays at least 10^6 (model_line,
-			// fact 7): a's binary places lie no lower than 2^-33, so its
+			// facts 7 and 9): a's binary places lie no lower than 2^-33, so its
 			// fraction times 10^6 is exact (below 2^53 with at most 53
 			// significant bits), and adding 2^52 rounds it to a whole
 			// number, half to even, which taking 2^52 off leaves exact.
@@ -1583,7 +1583,8 @@ std::int64_t wide_exponent_form(Line &w, std::int64_t ip, int s, bool up, bool w
 //     |c| is at least the double nearest 5 / 9, above 1/2, and below
 //     2^20, and its fraction's binary places lie no lower than 2^-53.
 //     From 999999.5 to 2^21, f's exponent form is made as fact 6 makes
-//     it, and |c| > 5.5 10^5 > 2^19, as fact 7 needs.
+//     it (below 10^6 no model is made: wide_exponent_form, fact 3), and
+//     |c| > 5.5 10^5 > 2^19, as fact 7 needs.
 [[gnu::noinline]] void model_line(const char *start, int g_len, const char *end, double f, int s)
 {
 	Line &w = kept.line;
