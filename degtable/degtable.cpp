@@ -338,7 +338,7 @@ struct Classes {
 // copy, and in the text when it returns. The value keeps its digit count
 // while lo <= v < hi, and its digits above the last eight, those of
 // block / 10^8 that the text holds, while block <= v < block + 10^8
-// (block = 0 below 10^8). Both hold for v in [from, from + span): of more
+// (block = 0 for up to eight digits). Both hold for v in [from, from + span): of more
 // than eight digits, lo and hi are multiples of 10^8, so that this is
 // [block, block + 10^8), which lies inside [lo, hi); of up to eight, it
 // is [lo, hi), which lies inside [0, 10^8).
@@ -848,9 +848,10 @@ bool borrow_from(char *d)
 	return *d != '0' || is_digit(d[-1]);
 }
 
-// How many lines, one after another from q, surely start at or before
-// full, where each takes at most len bytes: the k-th starts at most
-// (k - 1) len past q.
+// How many lines, one after another from q, start at or before full
+// where each takes at most len bytes: the k-th starts at most (k - 1) len
+// past q. Where each takes exactly len bytes, the k-th starts at
+// q + (k - 1) len, and the count is exact.
 std::int64_t lines_room(const char *q, const char *full, std::ptrdiff_t len)
 {
 	return q > full ? 0 : (full - q) / len + 1;
@@ -898,7 +899,7 @@ std::int64_t lines_room(const char *q, const char *full, std::ptrdiff_t len)
 //     computed, fact 9).
 //  5. The line is at most 32 bytes, the model's text (model_line); for
 //     count_wide_lines, the f part at most 13 bytes with its tab and the
-//     c part at most 25 (J below 2^53 5 / 9 has at most 16 digits), which
+//     c part at most 25 (J below (2^53 + 32) 5 / 9 has at most 16 digits), which
 //     it copies as 16 and 32.
 std::int64_t count_lines(char *&p, const char *full, std::int64_t n)
 {
@@ -954,8 +955,10 @@ std::int64_t count_lines(char *&p, const char *full, std::int64_t n)
 	return made;
 }
 
-// The digits v in [lo, hi) that end at text[last], the sign or other
-// byte before them at text[before].
+// The digits v that end at text[last], the sign or other byte before
+// them at text[before], with lo and hi the bounds of their count
+// (10^(n-1) and 10^n, lo = 0 for one digit): of more than eight digits,
+// both are multiples of 10^8.
 Digits8 digits_of(const char *text, int last, int before, u64 v, u64 lo, u64 hi)
 {
 	const bool wide = hi > 100000000;
