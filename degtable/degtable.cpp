@@ -1107,45 +1107,39 @@ std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 	std::int64_t m = std::min(n, lines_room(q, full, most));
 	std::int64_t made = 0;
 	for (; made < m; ++made) {
-		if constexpr (computed && !exponent) {
+		if constexpr (computed) {
 			f += step;
-			// 5 / 9 <= a < 2^20 (model_line, fact 9): its fraction's
-			// binary places lie no lower than 2^-53, so the fraction
-			// times 2^63 is a whole number, and scale_round rounds its
-			// six decimals exactly.
-			if (!move_digits(f_digits, f_text, f_step)) {
+			if (!exponent && !move_digits(f_digits, f_text, f_step)) {
 				w.left = 0;
 				break;
 			}
 			const double a = std::fabs((f - 32.0) * 5.0 / 9.0);
 			const auto whole = static_cast<std::int64_t>(a);
-			const auto g = static_cast<u64>(static_cast<std::int64_t>(
-					       (a - static_cast<double>(whole)) * 0x1p63))
-				<< 1;
-			const u64 v = scale_round(g, 1000000);
+			const double fraction = a - static_cast<double>(whole);
+			// With f's exponent form, 2^19 < a < 2^53, as |f| stays at
+			// least 10^6 (model_line, facts 7 and 9): a's binary places
+			// lie no lower than 2^-33, so its fraction times 10^6 is
+			// exact (below 2^53 with at most 53 significant bits), and
+			// adding 2^52 rounds it to a whole number, half to even,
+			// which taking 2^52 off leaves exact. Else 5 / 9 <= a < 2^20
+			// (fact 9): the fraction's binary places lie no lower than
+			// 2^-53, so the fraction times 2^63 is a whole number, and
+			// scale_round rounds its six decimals exactly.
+			u64 v = 0;
+			if constexpr (exponent)
+				v = static_cast<u64>(static_cast<std::int64_t>(fraction * 1e6 +
+									       0x1p52 - 0x1p52));
+			else
+				v = scale_round(static_cast<u64>(static_cast<std::int64_t>(
+							fraction * 0x1p63))
+							<< 1,
+						1000000);
 			const bool carry = v == 1000000;
 			if (!set_digits(j_digits, c_text, static_cast<u64>(whole) + carry)) {
 				w.left = 0;
 				break;
 			}
 			put6(decimals, static_cast<std::uint32_t>(carry ? 0 : v));
-		} else if constexpr (computed) {
-			f += step;
-			// 2^19 < a < 2^53, as |f| stays at least 10^6 (model_line,
-			// facts 7 and 9): a's binary places lie no lower than 2^-33, so its
-			// fraction times 10^6 is exact (below 2^53 with at most 53
-			// significant bits), and adding 2^52 rounds it to a whole
-			// number, half to even, which taking 2^52 off leaves exact.
-			const double a = std::fabs((f - 32.0) * 5.0 / 9.0);
-			const auto whole = static_cast<std::int64_t>(a);
-			const double fr6 = (a - static_cast<double>(whole)) * 1e6;
-			const auto q6 = static_cast<std::int64_t>(fr6 + 0x1p52 - 0x1p52);
-			const bool carry = q6 == 1000000;
-			if (!set_digits(j_digits, c_text, static_cast<u64>(whole) + carry)) {
-				w.left = 0;
-				break;
-			}
-			put6(decimals, static_cast<std::uint32_t>(carry ? 0 : q6));
 		} else {
 			if ((!exponent && !move_digits(f_digits, f_text, f_step)) ||
 			    !move_digits(j_digits, c_text, t.move[r])) {
