@@ -329,6 +329,12 @@ struct Classes {
 	std::int64_t move[9];
 };
 
+// The class that lacks its margin (model_line, fact 9), where there is
+// one: none keeps every class's text; one whose carry into J is in doubt
+// has c computed on each line.
+constexpr int no_class = 9;
+constexpr int carry_in_doubt = -1;
+
 // A number's digits, kept as its value and as text whose last digit is at
 // text[last], in a buffer that leaves 16 bytes before the text's start:
 // put8 writes the value's digits, its leading zeros up to seven bytes
@@ -387,7 +393,9 @@ struct Line {
 	// each line or kept (exponent), with pw = 10^(x-5),
 	// |f| = d0 pw + rem + fr moving up (up) or down by s = sq pw + sr, and
 	// whether f is whole (fr = 0; else 0 < fr < 1); where c is computed on
-	// each line (computed), the last line's value f.
+	// each line (computed), the last line's value f. In this model or
+	// count_lines's, where the decimals of one class odd are computed (else
+	// no_class), value too.
 	bool wide = false;
 	int f_turn = 0; // f_step of the line after the next
 	bool exponent = false;
@@ -404,6 +412,7 @@ struct Line {
 	bool keep = false;
 	int f_len = 0;
 	int c_len = 0;
+	int odd = no_class;
 	Digits8 f_digits;
 	Digits8 j_digits;
 	char f_text[48] = {};
@@ -420,12 +429,13 @@ struct Kept {
 	Decimals decimals;
 	Line line;
 	// Those of the fraction phi = classes_of for steps of classes_step with
-	// f - 32 positive (classes_up) or negative, when classes_hold.
+	// f - 32 positive (classes_up) or negative, and the class among them
+	// that lacks its margin (count_classes).
 	Classes classes;
 	double classes_of = -1;
 	int classes_step = 0;
 	bool classes_up = false;
-	bool classes_hold = false;
+	int classes_odd = no_class;
 	// Those of whole values for steps of wide_step (10 or more) with f - 32
 	// positive (wide_up) or negative.
 	Classes wide;
@@ -769,28 +779,34 @@ constexpr auto whole_steps = [] {
 }();
 
 // The classes of phi = g / 2^52 (g < 2^52) for steps of s with A going up
-// or down, and whether every class keeps a margin from %f's rounding
-// boundaries:
+// or down, and the class that lacks a margin from %f's rounding
+// boundaries (no_class where each keeps it):
 //  1. t_r = (r + 5 phi) / 9 < 13 / 9, and t_r 10^6 = (r 2^52 + 5 g) 10^6 /
 //     (9 2^52) exactly in 128 bits, with a numerator below 2^76.
-//  2. The margin holds when each t_r 10^6 lies at least 2^-11 from every
-//     half-integer.
-[[gnu::noinline]] bool count_classes(Classes &t, u64 g, std::int64_t s, bool up)
+//  2. The margin holds when t_r 10^6 lies at least 2^-11 from every
+//     half-integer. Since 10^6 / 9 = 111111 + 1/9, the t_r 10^6 of two
+//     classes lie at least 1/9 apart modulo 1, so at most one class lacks
+//     it.
+//  3. That class's carry into J is in doubt where its half-integer is h +
+//     1/2 with h = 999999 modulo 10^6 (carry_in_doubt).
+[[gnu::noinline]] int count_classes(Classes &t, u64 g, std::int64_t s, bool up)
 {
 	constexpr u128 den = u128{9} << 52;
-	bool hold = true;
+	int odd = no_class;
 	int carry[9] = {};
 	for (int r = 0; r < 9; ++r) {
 		const u128 num = ((u128{static_cast<unsigned>(r)} << 52) + 5 * u128{g}) * 1000000;
 		const u128 twice = 2 * (num % den);
 		const u128 gap = twice > den ? twice - den : den - twice;
-		hold = hold && gap >= den >> 10;
-		const auto v = static_cast<std::uint32_t>(num / den + (twice > den));
+		const auto h = static_cast<std::uint32_t>(num / den);
+		if (gap < den >> 10)
+			odd = odd == no_class && h % 1000000 != 999999 ? r : carry_in_doubt;
+		const auto v = h + (twice > den);
 		carry[r] = v >= 1000000;
 		put6(t.decimals[r], v % 1000000);
 	}
 	step_classes(t, carry, s, up);
-	return hold;
+	return odd;
 }
 
 // The classes of a whole f with |c| in [2^e, 2^(e+1)) (27 <= e <= 49), for
@@ -857,6 +873,17 @@ std::int64_t lines_room(const char *q, const char *full, std::ptrdiff_t len)
 	return q > full ? 0 : (full - q) / len + 1;
 }
 
+// %f's six decimals of a's fraction, rounded half to even, for 1/2 < a <
+// 2^20 (model_line, fact 9): a's binary places lie no lower than 2^-53,
+// so its fraction times 2^63 is a whole number, and scale_round rounds
+// exactly; 10^6 where they carry.
+u64 six_decimals(double a)
+{
+	const double fraction = a - static_cast<double>(static_cast<std::int64_t>(a));
+	return scale_round(static_cast<u64>(static_cast<std::int64_t>(fraction * 0x1p63)) << 1,
+			   1000000);
+}
+
 // The lines of the values one, two, ... steps s above the model's
 // (1 <= s <= 9), at most n of them (n <= w.left), made from its text into
 // p while p <= full; returns their count. From line to line, f's number
@@ -896,11 +923,14 @@ std::int64_t lines_room(const char *q, const char *full, std::ptrdiff_t len)
 //     c where the model was made, a negative f's lines below |f| = 2^28
 //     included (binade_classes, model_line's room); for a fraction, only
 //     where count_classes finds the margin (model_line, fact 4; else c is
-//     computed, fact 9).
+//     computed, fact 9, or with one_class, that class's decimals).
 //  5. The line is at most 32 bytes, the model's text (model_line); for
 //     count_wide_lines, the f part at most 13 bytes with its tab and the
 //     c part at most 25 (J below (2^53 + 32) 5 / 9 has at most 16 digits), which
 //     it copies as 16 and 32.
+// With one_class, the decimals of class w.odd's lines are those of c
+// computed from the value, f + k s exact (fact 2).
+template <bool one_class>
 std::int64_t count_lines(char *&p, const char *full, std::int64_t n)
 {
 	Line &w = kept.line;
@@ -910,6 +940,9 @@ std::int64_t count_lines(char *&p, const char *full, std::int64_t n)
 	const int f_step = w.f_step;
 	const int len = w.len;
 	const Classes &t = *w.classes;
+	const int odd = w.odd;
+	const double f = w.value;
+	const double step = w.step;
 	int r = w.r;
 	char *q = p;
 	// Every line takes len bytes, so those that start at or before full
@@ -944,13 +977,23 @@ std::int64_t count_lines(char *&p, const char *full, std::int64_t n)
 		}
 		*j_digit = static_cast<char>('0' + j);
 		r = t.next[r];
-		std::memcpy(j_digit + 2, t.decimals[r], 6);
+		if (one_class && r == odd) {
+			// Below 10^6 in 2^53, (made + 1) s is exact, and so is its sum.
+			const double g = f + static_cast<double>(made + 1) * step;
+			put6(j_digit + 2,
+			     static_cast<std::uint32_t>(
+				     six_decimals(std::fabs((g - 32.0) * 5.0 / 9.0))));
+		} else {
+			std::memcpy(j_digit + 2, t.decimals[r], 6);
+		}
 		std::memcpy(q, line, 32);
 		q += len;
 	}
 	if (w.left != 0)
 		w.left -= made;
 	w.r = r;
+	if constexpr (one_class)
+		w.value = f + static_cast<double>(made) * step;
 	p = q;
 	return made;
 }
@@ -1032,6 +1075,10 @@ u64 exponent_bound(u64 d, u64 pw, bool up, bool whole)
 	return up ? d * pw + pw / 2 + (whole && !odd) : d * pw - pw / 2 + (whole && odd);
 }
 
+// How count_wide_lines makes c's text: from the classes, from them but
+// for one class's decimals, or computed on each line.
+enum class Celsius { classes, one_class, computed };
+
 // count_lines for count_wide_lines's models (model_line, facts 6 to 8),
 // under the same facts: f's number (where exponent is not set) and J move
 // by f_step (with turn, by f_step and f_turn in turn) and move[r] as
@@ -1044,16 +1091,19 @@ u64 exponent_bound(u64 d, u64 pw, bool up, bool whole)
 // part at passes exponent_bound (fact 4), and d0 and rem are made from at
 // when the lines end. The f part, up to and with its
 // tab, and the c part are kept apart, at f_text + 16 and c_text + 16.
-// Where computed is set, c is computed on each line from the value f,
+// With Celsius::computed, c is computed on each line from the value f,
 // which moves by s, as the table's own sum does, and its %f text made
 // from it: J's digits where they keep their count, and the decimals (for
 // f's exponent form, from |c| >= 2^19; else, with f's number moving as
-// without computed, for 1/2 < |c| < 2^20: model_line, fact 9). A
-// direction of 1 or -1 fixes up as true or false.
-template <bool exponent, bool computed, bool turn = false, bool keep = false, bool steady = false,
+// without it, for 1/2 < |c| < 2^20: model_line, fact 9); with
+// Celsius::one_class, only the decimals of class w.odd's lines, from
+// the value that f moves to. A direction of 1 or -1 fixes up as true or
+// false.
+template <bool exponent, Celsius celsius, bool turn = false, bool keep = false, bool steady = false,
 	  int direction = 0>
 std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 {
+	constexpr bool computed = celsius == Celsius::computed;
 	Line &w = kept.line;
 	char *const f_text = w.f_text + 16;
 	char *const c_text = w.c_text + 16;
@@ -1096,6 +1146,7 @@ std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 	const std::array<char, 4> xx = exponent_text(x);
 	const std::array<char, 8> exponent_tab = {xx[0], xx[1], xx[2], xx[3], '\t'};
 	int r = w.r;
+	const int odd = w.odd;
 	double f = w.value;
 	const double step = w.step;
 	char *q = p;
@@ -1122,18 +1173,13 @@ std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 			// exact (below 2^53 with at most 53 significant bits), and
 			// adding 2^52 rounds it to a whole number, half to even,
 			// which taking 2^52 off leaves exact. Else 5 / 9 <= a < 2^20
-			// (fact 9): the fraction's binary places lie no lower than
-			// 2^-53, so the fraction times 2^63 is a whole number, and
-			// scale_round rounds its six decimals exactly.
+			// (fact 9), as six_decimals needs.
 			u64 v = 0;
 			if constexpr (exponent)
 				v = static_cast<u64>(static_cast<std::int64_t>(fraction * 1e6 +
 									       0x1p52 - 0x1p52));
 			else
-				v = scale_round(static_cast<u64>(static_cast<std::int64_t>(
-							fraction * 0x1p63))
-							<< 1,
-						1000000);
+				v = six_decimals(a);
 			const bool carry = v == 1000000;
 			if (!set_digits(j_digits, c_text, static_cast<u64>(whole) + carry)) {
 				w.left = 0;
@@ -1149,7 +1195,14 @@ std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 			if constexpr (turn)
 				std::swap(f_step, f_turn);
 			r = t.next[r];
-			std::memcpy(decimals, t.decimals[r], 6);
+			if (celsius == Celsius::one_class && r == odd) {
+				const double g = f + static_cast<double>(made + 1) * step;
+				put6(decimals,
+				     static_cast<std::uint32_t>(
+					     six_decimals(std::fabs((g - 32.0) * 5.0 / 9.0))));
+			} else {
+				std::memcpy(decimals, t.decimals[r], 6);
+			}
 		}
 		if constexpr (keep) {
 			at += by;
@@ -1212,9 +1265,23 @@ std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 	w.rem = rem;
 	w.f_len = f_len;
 	w.r = r;
+	if constexpr (celsius == Celsius::one_class)
+		f += static_cast<double>(made) * step;
 	w.value = f;
 	p = q;
 	return made;
+}
+
+// The rarer models with one class's decimals computed, kept out of
+// put_table, where the usual ones are made inline.
+[[gnu::noinline]] std::int64_t count_odd_lines(char *&p, const char *full, std::int64_t n)
+{
+	return count_lines<true>(p, full, n);
+}
+
+[[gnu::noinline]] std::int64_t count_wide_odd_lines(char *&p, const char *full, std::int64_t n)
+{
+	return count_wide_lines<false, Celsius::one_class>(p, full, n);
 }
 
 // The lines of a model of count_wide_lines, by its kind.
@@ -1222,23 +1289,29 @@ std::int64_t count_wide(char *&p, const char *full, std::int64_t n)
 {
 	const Line &w = kept.line;
 	if (!w.exponent)
-		return w.computed              ? count_wide_lines<false, true>(p, full, n)
-			: w.f_turn == w.f_step ? count_wide_lines<false, false>(p, full, n)
-					       : count_wide_lines<false, false, true>(p, full, n);
+		return w.computed           ? count_wide_lines<false, Celsius::computed>(p, full, n)
+			: w.odd != no_class ? count_wide_odd_lines(p, full, n)
+			: w.f_turn == w.f_step
+			? count_wide_lines<false, Celsius::classes>(p, full, n)
+			: count_wide_lines<false, Celsius::classes, true>(p, full, n);
 	// rem stays, and rounds d0 the same way on every line.
 	const bool steady = w.sr == 0 && (!w.f_whole || 2 * w.rem != w.pw);
 	// A kept exponent form with c computed, the dearest of the kept
 	// models, takes its direction as a constant (by measurement: the other
 	// models do not gain by it).
 	if (w.computed && w.keep)
-		return w.up ? count_wide_lines<true, true, false, true, false, 1>(p, full, n)
-			    : count_wide_lines<true, true, false, true, false, -1>(p, full, n);
+		return w.up
+			? count_wide_lines<true, Celsius::computed, false, true, false, 1>(p, full,
+											   n)
+			: count_wide_lines<true, Celsius::computed, false, true, false, -1>(p, full,
+											    n);
 	if (w.computed)
-		return steady ? count_wide_lines<true, true, false, false, true>(p, full, n)
-			      : count_wide_lines<true, true>(p, full, n);
-	return w.keep    ? count_wide_lines<true, false, false, true>(p, full, n)
-		: steady ? count_wide_lines<true, false, false, false, true>(p, full, n)
-			 : count_wide_lines<true, false>(p, full, n);
+		return steady
+			? count_wide_lines<true, Celsius::computed, false, false, true>(p, full, n)
+			: count_wide_lines<true, Celsius::computed>(p, full, n);
+	return w.keep    ? count_wide_lines<true, Celsius::classes, false, true>(p, full, n)
+		: steady ? count_wide_lines<true, Celsius::classes, false, false, true>(p, full, n)
+			 : count_wide_lines<true, Celsius::classes>(p, full, n);
 }
 
 // The model's line, from start, with %g's g_len bytes and the tab, then
@@ -1407,6 +1480,7 @@ const Classes *whole_classes_of(int s, bool up)
 	w.wide = s >= 10;
 	w.exponent = false;
 	w.computed = false;
+	w.odd = no_class;
 	w.classes = whole_classes_of(s, n >= 0);
 	w.r = r;
 	if (s >= 10)
@@ -1570,24 +1644,38 @@ std::int64_t wide_exponent_form(Line &w, std::int64_t ip, int s, bool up, bool w
 //     double nearest a seven-decimal fraction whose 5 phi 10^6 is a
 //     half-integer, one class then lying far within 2^-11 of a rounding
 //     boundary, or an odd multiple of 1/128, one class then exactly on
-//     one, takes count_wide_lines's model with c computed on each line
-//     (fact 7), the lines stopping as facts 1 and 5 stop them; 1/2's
+//     one, has just one such class, odd (count_classes, fact 2); 1/2's
 //     classes keep their margin (t_r 10^6 lies at least 1/18 from every
-//     half-integer), so no tie of fact 8 does. Below 999999.5 f's text
-//     moves as fact 1 moves it, and its number keeps its digit count
-//     (set_digits), so that f stays below 999999.5: where f < 30 or
-//     f >= 33, and below 32 the lines stop at I = 29, |f - 32| >= 1, so
-//     |c| is at least the double nearest 5 / 9, above 1/2, and below
-//     2^20, and its fraction's binary places lie no lower than 2^-53.
-//     From 999999.5 to 2^21, f's exponent form is made as fact 6 makes
-//     it (below 10^6 no model is made: wide_exponent_form, fact 3), and
-//     |c| > 5.5 10^5 > 2^19, as fact 7 needs.
+//     half-integer), so no tie of fact 8 lacks it. The lines stop as
+//     facts 1 and 5 stop them.
+//     a. Below 999999.5, the lines of class odd take c's decimals
+//        computed from the value f + k s (count_lines and
+//        count_wide_lines with one_class), and all others their class's
+//        text. Its J is still q + carry_odd: t_odd 10^6 lies within
+//        2^-11 of a half-integer h + 1/2, so t_odd lies at least
+//        (1/2 - 2^-11) 10^-6 from every whole number, farther than c
+//        from c* (fact 4); trunc |c| is q + floor t_odd, and the
+//        computed decimals, h or h + 1 less floor t_odd 10^6, carry
+//        only where h = 999999, as t_odd < 13/9 (count_classes, fact 3).
+//     b. Where they may (carry_in_doubt), and from 999999.5 to 2^21,
+//        c is computed on each line, in count_wide_lines's model (fact
+//        7).
+//     c. Below 999999.5 f's text moves as fact 1 moves it, and its number
+//        keeps its digit count (carry_into and borrow_from, or
+//        set_digits), so that f stays below 999999.5: where
+//        f < 30 or f >= 33, and below 32 the lines stop at I = 29,
+//        |f - 32| >= 1, so |c| is at least the double nearest 5 / 9,
+//        above 1/2, and below 2^20, as six_decimals needs.
+//     d. From 999999.5 to 2^21, f's exponent form is made as fact 6
+//        makes it (below 10^6 no model is made: wide_exponent_form, fact
+//        3), and |c| > 5.5 10^5 > 2^19, as fact 7 needs.
 [[gnu::noinline]] void model_line(const char *start, int g_len, const char *end, double f, int s)
 {
 	Line &w = kept.line;
 	w.left = 0;
 	w.exponent = false;
 	w.computed = false;
+	w.odd = no_class;
 	const double a = std::fabs(f);
 	if (!(a < 0x1p53)) // infinities and NaN too
 		return;
@@ -1662,12 +1750,15 @@ std::int64_t wide_exponent_form(Line &w, std::int64_t ip, int s, bool up, bool w
 			kept.classes_of = phi;
 			kept.classes_step = s;
 			kept.classes_up = up;
-			kept.classes_hold =
+			kept.classes_odd =
 				count_classes(kept.classes, static_cast<u64>(phi * 0x1p52), s, up);
 		}
-		// Fact 9: where a class lacks its margin, c computed on each line.
-		const bool by_value = !kept.classes_hold;
-		if (by_value && f > 0 && ip >= 30 && ip < 33)
+		// Fact 9: where a class lacks its margin, its decimals, or c, are
+		// computed.
+		const bool lacks = kept.classes_odd != no_class;
+		const bool by_value =
+			kept.classes_odd == carry_in_doubt || (lacks && a >= 999999.5);
+		if (lacks && f > 0 && ip >= 30 && ip < 33)
 			return;
 		if (f < 0) {
 			const auto bottom = static_cast<std::int64_t>(ip >= 100000 ? 100000
@@ -1678,7 +1769,7 @@ std::int64_t wide_exponent_form(Line &w, std::int64_t ip, int s, bool up, bool w
 		} else {
 			const int top = std::ilogb(f) + 1; // 1 <= top <= 21
 			w.left = ((std::int64_t{1} << top) - 1 - ip) / s;
-			if (by_value && f < 32)
+			if (lacks && f < 32)
 				w.left = std::min(w.left, (29 - ip) / s);
 		}
 		w.f_last = g_len - (ip < 100000 ? kept.decimals.len : 0) - 1;
@@ -1704,16 +1795,17 @@ std::int64_t wide_exponent_form(Line &w, std::int64_t ip, int s, bool up, bool w
 			w.d = static_cast<int>(d);
 			w.whole = false;
 			w.last_i = ip + w.left * s;
-			w.step = s;
 		}
 		w.classes = &kept.classes;
 		w.r = static_cast<int>(5 * big_a % 9);
 		if (by_value) {
 			w.wide = true;
 			w.computed = true;
-			w.value = f;
-			w.step = s;
+		} else if (lacks) {
+			w.odd = kept.classes_odd;
 		}
+		w.value = f;
+		w.step = s;
 	} else {
 		return;
 	}
@@ -1878,7 +1970,9 @@ void put_table(double first, double last, double inc, const char *full)
 		} else if (s != 0) {
 			while (w.left > 0) {
 				const std::int64_t n = lines_that_fit(w, f, last, s);
-				const std::int64_t made = count_lines(p, full, n);
+				const std::int64_t made = w.odd == no_class
+					? count_lines<false>(p, full, n)
+					: count_odd_lines(p, full, n);
 				f += static_cast<double>(made * s);
 				if (made < n || w.left != 0 || !count_exponent_form(w))
 					break;

@@ -595,6 +595,14 @@ TEST(Counting, TableEnds)
 		{"classes without margin", -20000.0999999, 500, 40},
 		{"classes without margin", 1000000.0078125, 300, 7},
 		{"classes without margin", 0x1p20 - 100 + 0.0078125, 99, 1},
+		{"classes without margin", 40.8000009, 300, 1},
+		{"classes without margin", 10.1999991, 18, 1},
+		{"classes without margin", 5000.0999999, 400, 13},
+		{"carry in doubt", 100.1999991, 300, 1},
+		{"carry in doubt", -500.5999991, 200, 3},
+		{"carry in doubt", 10.8000009, 15, 1},
+		{"carry in doubt", 5000.7999991, 400, 13},
+		{"carry in doubt", 99000.9999991, 300, 2},
 		{"decimals that carry", 10005.96, 500, 1},
 		{"decimals that carry", 9990.996, 30, 1},
 		{"decimals that carry", -10100.96, 100, 1},
@@ -676,11 +684,14 @@ TEST(Counting, EveryStepAndClass)
 	std::mt19937_64 rng(20261221);
 	// |f|'s fractions 0.96, 0.996 and 0.99996 (0.04, 0.004 and 0.00004
 	// from a negative start) carry into the units from 10^4, 10^3 and 10
-	// up, where %g shows one, two and four decimals, and not below.
+	// up, where %g shows one, two and four decimals, and not below. Of
+	// 0.1999991 and 0.8000009, one class lies within 2^-11 of 999999.5 of
+	// 10^-6 (above 32 and below 0 for the first, between for the other)
+	// or of 1000000.5.
 	std::vector<double> fractions = {0,	    0.5,       0.25,	 0.75,	   0.1,
 					 1.0 / 3,   0.9999999, 0.0999999, 0x1p-40, 1 - 0x1p-40,
 					 0.96,	    0.996,     0.99996,	 0.04,	   0.004,
-					 0.00004};
+					 0.00004,   0.1999991, 0.8000009};
 	for (int i = 0; i < 3; ++i)
 		fractions.push_back(static_cast<double>(rng() >> 11) * 0x1p-53);
 	std::vector<double> starts = {-100040, -10040, -1040, -140, -60, -20, 0,
