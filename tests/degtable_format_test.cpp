@@ -598,6 +598,8 @@ TEST(Counting, TableEnds)
 		{"classes without margin", 40.8000009, 300, 1},
 		{"classes without margin", 10.1999991, 18, 1},
 		{"classes without margin", 5000.0999999, 400, 13},
+		{"classes without margin", 300.0078125, 300, 11},
+		{"classes without margin", -9000.0078125, 300, 29},
 		{"carry in doubt", 100.1999991, 300, 1},
 		{"carry in doubt", -500.5999991, 200, 3},
 		{"carry in doubt", 10.8000009, 15, 1},
