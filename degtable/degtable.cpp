@@ -330,10 +330,9 @@ struct Classes {
 };
 
 // The class that lacks its margin (model_line, fact 9), where there is
-// one: none keeps every class's text; one whose carry into J is in doubt
-// has c computed on each line.
+// one; two cannot arise (count_classes, fact 2), and would make no model.
 constexpr int no_class = 9;
-constexpr int carry_in_doubt = -1;
+constexpr int two_classes = -1;
 
 // A number's digits, kept as its value and as text whose last digit is at
 // text[last], in a buffer that leaves 16 bytes before the text's start:
@@ -395,7 +394,8 @@ struct Line {
 	// whether f is whole (fr = 0; else 0 < fr < 1); where c is computed on
 	// each line (computed), the last line's value f. In this model or
 	// count_lines's, where the decimals of one class odd are computed (else
-	// no_class), value too.
+	// no_class), value too, and whether that class's carry into J is in
+	// doubt (only in this model).
 	bool wide = false;
 	int f_turn = 0; // f_step of the line after the next
 	bool exponent = false;
@@ -410,6 +410,7 @@ struct Line {
 	u64 sq = 0;
 	u64 sr = 0;
 	bool keep = false;
+	bool doubt = false;
 	int f_len = 0;
 	int c_len = 0;
 	int odd = no_class;
@@ -436,6 +437,7 @@ struct Kept {
 	int classes_step = 0;
 	bool classes_up = false;
 	int classes_odd = no_class;
+	bool classes_doubt = false;
 	// Those of whole values for steps of wide_step (10 or more) with f - 32
 	// positive (wide_up) or negative.
 	Classes wide;
@@ -787,20 +789,23 @@ constexpr auto whole_steps = [] {
 //     half-integer. Since 10^6 / 9 = 111111 + 1/9, the t_r 10^6 of two
 //     classes lie at least 1/9 apart modulo 1, so at most one class lacks
 //     it.
-//  3. That class's carry into J is in doubt where its half-integer is h +
-//     1/2 with h = 999999 modulo 10^6 (carry_in_doubt).
-[[gnu::noinline]] int count_classes(Classes &t, u64 g, std::int64_t s, bool up)
+//  3. That class's carry into J is in doubt (doubt) where its
+//     half-integer is h + 1/2 with h = 999999 modulo 10^6.
+[[gnu::noinline]] int count_classes(Classes &t, u64 g, std::int64_t s, bool up, bool &doubt)
 {
 	constexpr u128 den = u128{9} << 52;
 	int odd = no_class;
+	doubt = false;
 	int carry[9] = {};
 	for (int r = 0; r < 9; ++r) {
 		const u128 num = ((u128{static_cast<unsigned>(r)} << 52) + 5 * u128{g}) * 1000000;
 		const u128 twice = 2 * (num % den);
 		const u128 gap = twice > den ? twice - den : den - twice;
 		const auto h = static_cast<std::uint32_t>(num / den);
-		if (gap < den >> 10)
-			odd = odd == no_class && h % 1000000 != 999999 ? r : carry_in_doubt;
+		if (gap < den >> 10) {
+			odd = odd == no_class ? r : two_classes;
+			doubt = h % 1000000 == 999999;
+		}
 		const auto v = h + (twice > den);
 		carry[r] = v >= 1000000;
 		put6(t.decimals[r], v % 1000000);
@@ -921,15 +926,17 @@ u64 six_decimals(double a)
 //     |f| < 2^28, by the whole classes' margin (put_whole_line, fact 2);
 //     for one made at |f| >= 2^28, exactly, while q stays in the binade of
 //     c where the model was made, a negative f's lines below |f| = 2^28
-//     included (binade_classes, model_line's room); for a fraction, only
-//     where count_classes finds the margin (model_line, fact 4; else c is
-//     computed, fact 9, or with one_class, that class's decimals).
+//     included (binade_classes, model_line's room); for a fraction, in
+//     every class that keeps count_classes's margin (model_line, fact 4),
+//     and the one that lacks it takes its decimals, and in doubt its J,
+//     from c computed (one_class, model_line, fact 9).
 //  5. The line is at most 32 bytes, the model's text (model_line); for
 //     count_wide_lines, the f part at most 13 bytes with its tab and the
 //     c part at most 25 (J below (2^53 + 32) 5 / 9 has at most 16 digits), which
 //     it copies as 16 and 32.
 // With one_class, the decimals of class w.odd's lines are those of c
-// computed from the value, f + k s exact (fact 2).
+// computed from the value, f + k s exact (fact 2), and J is the class's
+// (no doubt: model_line, fact 9).
 template <bool one_class>
 std::int64_t count_lines(char *&p, const char *full, std::int64_t n)
 {
@@ -1076,8 +1083,9 @@ u64 exponent_bound(u64 d, u64 pw, bool up, bool whole)
 }
 
 // How count_wide_lines makes c's text: from the classes, from them but
-// for one class's decimals, or computed on each line.
-enum class Celsius { classes, one_class, computed };
+// for one class's decimals (and where its carry is in doubt, its J), or
+// computed on each line.
+enum class Celsius { classes, one_class, one_in_doubt, computed };
 
 // count_lines for count_wide_lines's models (model_line, facts 6 to 8),
 // under the same facts: f's number (where exponent is not set) and J move
@@ -1091,19 +1099,23 @@ enum class Celsius { classes, one_class, computed };
 // part at passes exponent_bound (fact 4), and d0 and rem are made from at
 // when the lines end. The f part, up to and with its
 // tab, and the c part are kept apart, at f_text + 16 and c_text + 16.
-// With Celsius::computed, c is computed on each line from the value f,
-// which moves by s, as the table's own sum does, and its %f text made
-// from it: J's digits where they keep their count, and the decimals (for
-// f's exponent form, from |c| >= 2^19; else, with f's number moving as
-// without it, for 1/2 < |c| < 2^20: model_line, fact 9); with
-// Celsius::one_class, only the decimals of class w.odd's lines, from
-// the value that f moves to. A direction of 1 or -1 fixes up as true or
-// false.
+// With Celsius::computed, for f's exponent form from |c| >= 2^19, c is
+// computed on each line from the value f, which moves by s, as the
+// table's own sum does, and its %f text made from it: J's digits where
+// they keep their count, and the decimals. With Celsius::one_class, for
+// f's number, only the decimals of class w.odd's lines, from the value
+// that f moves to, and with Celsius::one_in_doubt, the last eight digits
+// of J that they show too, where it keeps J's block and digit count, else
+// ending the model (model_line, fact 9); the next line's move writes J's
+// again.
+// A direction of 1 or -1 fixes up as true or false.
 template <bool exponent, Celsius celsius, bool turn = false, bool keep = false, bool steady = false,
 	  int direction = 0>
 std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 {
 	constexpr bool computed = celsius == Celsius::computed;
+	constexpr bool one = celsius == Celsius::one_class || celsius == Celsius::one_in_doubt;
+	static_assert(!computed || exponent);
 	Line &w = kept.line;
 	char *const f_text = w.f_text + 16;
 	char *const c_text = w.c_text + 16;
@@ -1160,26 +1172,17 @@ std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 	for (; made < m; ++made) {
 		if constexpr (computed) {
 			f += step;
-			if (!exponent && !move_digits(f_digits, f_text, f_step)) {
-				w.left = 0;
-				break;
-			}
 			const double a = std::fabs((f - 32.0) * 5.0 / 9.0);
 			const auto whole = static_cast<std::int64_t>(a);
 			const double fraction = a - static_cast<double>(whole);
-			// With f's exponent form, 2^19 < a < 2^53, as |f| stays at
-			// least 10^6 (model_line, facts 7 and 9): a's binary places
-			// lie no lower than 2^-33, so its fraction times 10^6 is
-			// exact (below 2^53 with at most 53 significant bits), and
-			// adding 2^52 rounds it to a whole number, half to even,
-			// which taking 2^52 off leaves exact. Else 5 / 9 <= a < 2^20
-			// (fact 9), as six_decimals needs.
-			u64 v = 0;
-			if constexpr (exponent)
-				v = static_cast<u64>(static_cast<std::int64_t>(fraction * 1e6 +
-									       0x1p52 - 0x1p52));
-			else
-				v = six_decimals(a);
+			// 2^19 < a < 2^53, as |f| stays at least 10^6 (model_line,
+			// facts 7 and 9): a's binary places lie no lower than 2^-33,
+			// so its fraction times 10^6 is exact (below 2^53 with at
+			// most 53 significant bits), and adding 2^52 rounds it to a
+			// whole number, half to even, which taking 2^52 off leaves
+			// exact.
+			const auto v = static_cast<u64>(
+				static_cast<std::int64_t>(fraction * 1e6 + 0x1p52 - 0x1p52));
 			const bool carry = v == 1000000;
 			if (!set_digits(j_digits, c_text, static_cast<u64>(whole) + carry)) {
 				w.left = 0;
@@ -1195,11 +1198,21 @@ std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 			if constexpr (turn)
 				std::swap(f_step, f_turn);
 			r = t.next[r];
-			if (celsius == Celsius::one_class && r == odd) {
+			if (one && r == odd) {
 				const double g = f + static_cast<double>(made + 1) * step;
-				put6(decimals,
-				     static_cast<std::uint32_t>(
-					     six_decimals(std::fabs((g - 32.0) * 5.0 / 9.0))));
+				const double a = std::fabs((g - 32.0) * 5.0 / 9.0);
+				u64 v = six_decimals(a);
+				if constexpr (celsius == Celsius::one_in_doubt) {
+					const u64 j = static_cast<u64>(a) + (v == 1000000);
+					if (j - j_digits.from >= j_digits.span) {
+						w.left = 0;
+						break;
+					}
+					put8(c_text + j_digits.last - 7,
+					     static_cast<std::uint32_t>(j - j_digits.block));
+					v %= 1000000;
+				}
+				put6(decimals, static_cast<std::uint32_t>(v));
 			} else {
 				std::memcpy(decimals, t.decimals[r], 6);
 			}
@@ -1265,7 +1278,7 @@ std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 	w.rem = rem;
 	w.f_len = f_len;
 	w.r = r;
-	if constexpr (celsius == Celsius::one_class)
+	if constexpr (one)
 		f += static_cast<double>(made) * step;
 	w.value = f;
 	p = q;
@@ -1281,7 +1294,8 @@ std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 
 [[gnu::noinline]] std::int64_t count_wide_odd_lines(char *&p, const char *full, std::int64_t n)
 {
-	return count_wide_lines<false, Celsius::one_class>(p, full, n);
+	return kept.line.doubt ? count_wide_lines<false, Celsius::one_in_doubt>(p, full, n)
+			       : count_wide_lines<false, Celsius::one_class>(p, full, n);
 }
 
 // The lines of a model of count_wide_lines, by its kind.
@@ -1289,8 +1303,7 @@ std::int64_t count_wide(char *&p, const char *full, std::int64_t n)
 {
 	const Line &w = kept.line;
 	if (!w.exponent)
-		return w.computed           ? count_wide_lines<false, Celsius::computed>(p, full, n)
-			: w.odd != no_class ? count_wide_odd_lines(p, full, n)
+		return w.odd != no_class ? count_wide_odd_lines(p, full, n)
 			: w.f_turn == w.f_step
 			? count_wide_lines<false, Celsius::classes>(p, full, n)
 			: count_wide_lines<false, Celsius::classes, true>(p, full, n);
@@ -1651,22 +1664,31 @@ std::int64_t wide_exponent_form(Line &w, std::int64_t ip, int s, bool up, bool w
 //     a. Below 999999.5, the lines of class odd take c's decimals
 //        computed from the value f + k s (count_lines and
 //        count_wide_lines with one_class), and all others their class's
-//        text. Its J is still q + carry_odd: t_odd 10^6 lies within
-//        2^-11 of a half-integer h + 1/2, so t_odd lies at least
-//        (1/2 - 2^-11) 10^-6 from every whole number, farther than c
-//        from c* (fact 4); trunc |c| is q + floor t_odd, and the
-//        computed decimals, h or h + 1 less floor t_odd 10^6, carry
-//        only where h = 999999, as t_odd < 13/9 (count_classes, fact 3).
-//     b. Where they may (carry_in_doubt), and from 999999.5 to 2^21,
-//        c is computed on each line, in count_wide_lines's model (fact
-//        7).
-//     c. Below 999999.5 f's text moves as fact 1 moves it, and its number
+//        text. t_odd 10^6 lies within 2^-11 of a half-integer h + 1/2,
+//        so t_odd lies at least (1/2 - 2^-11) 10^-6 from every whole
+//        number, farther than c from c* (fact 4): trunc |c| is q +
+//        floor t_odd, and the computed decimals, h or h + 1 less
+//        floor t_odd 10^6, carry only where h = 999999, as t_odd < 13/9
+//        (count_classes, fact 3). Elsewhere J is q + carry_odd, the
+//        class's.
+//     b. Where they may (doubt), the lines take count_wide_lines's
+//        model, whose J is a value that moves as the class's J does.
+//        Class odd's lines show trunc |c| = q (t_odd < 1) plus the
+//        carry, q or q + 1, at most one from the class's J: its last
+//        eight digits are written where it keeps J's block and digit
+//        count (else the model ends), and the next line's move writes
+//        J's again. The model line's own J is the class's only where its
+//        decimals are the class's (999999 for a J of q, 000000 for
+//        q + 1); else no model is made.
+//     c. From 999999.5 to 2^21, c is computed on each line, in
+//        count_wide_lines's model (fact 7).
+//     d. Below 999999.5 f's text moves as fact 1 moves it, and its number
 //        keeps its digit count (carry_into and borrow_from, or
 //        set_digits), so that f stays below 999999.5: where
 //        f < 30 or f >= 33, and below 32 the lines stop at I = 29,
 //        |f - 32| >= 1, so |c| is at least the double nearest 5 / 9,
 //        above 1/2, and below 2^20, as six_decimals needs.
-//     d. From 999999.5 to 2^21, f's exponent form is made as fact 6
+//     e. From 999999.5 to 2^21, f's exponent form is made as fact 6
 //        makes it (below 10^6 no model is made: wide_exponent_form, fact
 //        3), and |c| > 5.5 10^5 > 2^19, as fact 7 needs.
 [[gnu::noinline]] void model_line(const char *start, int g_len, const char *end, double f, int s)
@@ -1751,14 +1773,14 @@ std::int64_t wide_exponent_form(Line &w, std::int64_t ip, int s, bool up, bool w
 			kept.classes_step = s;
 			kept.classes_up = up;
 			kept.classes_odd =
-				count_classes(kept.classes, static_cast<u64>(phi * 0x1p52), s, up);
+				count_classes(kept.classes, static_cast<u64>(phi * 0x1p52), s, up,
+					      kept.classes_doubt);
 		}
 		// Fact 9: where a class lacks its margin, its decimals, or c, are
 		// computed.
 		const bool lacks = kept.classes_odd != no_class;
-		const bool by_value =
-			kept.classes_odd == carry_in_doubt || (lacks && a >= 999999.5);
-		if (lacks && f > 0 && ip >= 30 && ip < 33)
+		const bool by_value = lacks && a >= 999999.5;
+		if (kept.classes_odd == two_classes || (lacks && f > 0 && ip >= 30 && ip < 33))
 			return;
 		if (f < 0) {
 			const auto bottom = static_cast<std::int64_t>(ip >= 100000 ? 100000
@@ -1802,7 +1824,15 @@ std::int64_t wide_exponent_form(Line &w, std::int64_t ip, int s, bool up, bool w
 			w.wide = true;
 			w.computed = true;
 		} else if (lacks) {
+			// Fact 9b: the model's own J must be its class's.
+			if (kept.classes_doubt && w.r == kept.classes_odd &&
+			    std::memcmp(end - 7, kept.classes.decimals[w.r], 6) != 0) {
+				w.left = 0;
+				return;
+			}
 			w.odd = kept.classes_odd;
+			w.doubt = kept.classes_doubt;
+			w.wide = w.wide || w.doubt;
 		}
 		w.value = f;
 		w.step = s;
