@@ -391,11 +391,12 @@ struct Line {
 	// f's number and J as Digits8; for f's exponent form of x made on
 	// each line or kept (exponent), with pw = 10^(x-5),
 	// |f| = d0 pw + rem + fr moving up (up) or down by s = sq pw + sr, and
-	// whether f is whole (fr = 0; else 0 < fr < 1); where c is computed on
-	// each line (computed), the last line's value f. In this model or
-	// count_lines's, where the decimals of one class odd are computed (else
-	// no_class), value too, and whether that class's carry into J is in
-	// doubt (only in this model).
+	// whether f is whole (fr = 0; else 0 < fr < 1). Where c is computed on
+	// each line (computed), or in this model or count_lines's the decimals
+	// of one class odd (else no_class), the model line's value f, from
+	// which each line's is made (each model is counted in one call), and
+	// whether that class's carry into J is in doubt (doubt, only in this
+	// model).
 	bool wide = false;
 	int f_turn = 0; // f_step of the line after the next
 	bool exponent = false;
@@ -782,7 +783,8 @@ constexpr auto whole_steps = [] {
 
 // The classes of phi = g / 2^52 (g < 2^52) for steps of s with A going up
 // or down, and the class that lacks a margin from %f's rounding
-// boundaries (no_class where each keeps it):
+// boundaries (no_class where each keeps it), with whether its carry into
+// J is in doubt (fact 3):
 //  1. t_r = (r + 5 phi) / 9 < 13 / 9, and t_r 10^6 = (r 2^52 + 5 g) 10^6 /
 //     (9 2^52) exactly in 128 bits, with a numerator below 2^76.
 //  2. The margin holds when t_r 10^6 lies at least 2^-11 from every
@@ -999,8 +1001,6 @@ std::int64_t count_lines(char *&p, const char *full, std::int64_t n)
 	if (w.left != 0)
 		w.left -= made;
 	w.r = r;
-	if constexpr (one_class)
-		w.value = f + static_cast<double>(made) * step;
 	p = q;
 	return made;
 }
@@ -1103,11 +1103,11 @@ enum class Celsius { classes, one_class, one_in_doubt, computed };
 // computed on each line from the value f, which moves by s, as the
 // table's own sum does, and its %f text made from it: J's digits where
 // they keep their count, and the decimals. With Celsius::one_class, for
-// f's number, only the decimals of class w.odd's lines, from the value
-// that f moves to, and with Celsius::one_in_doubt, the last eight digits
-// of J that they show too, where it keeps J's block and digit count, else
-// ending the model (model_line, fact 9); the next line's move writes J's
-// again.
+// f's number, only the decimals of class w.odd's lines, from the k-th
+// line's value w.value + k s, and with Celsius::one_in_doubt, the last
+// eight digits of the J that they show too, where it keeps J's block and
+// digit count, else ending the model (model_line, fact 9); the next
+// line's move writes J's again.
 // A direction of 1 or -1 fixes up as true or false.
 template <bool exponent, Celsius celsius, bool turn = false, bool keep = false, bool steady = false,
 	  int direction = 0>
@@ -1278,9 +1278,6 @@ std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 	w.rem = rem;
 	w.f_len = f_len;
 	w.r = r;
-	if constexpr (one)
-		f += static_cast<double>(made) * step;
-	w.value = f;
 	p = q;
 	return made;
 }
@@ -1667,10 +1664,11 @@ std::int64_t wide_exponent_form(Line &w, std::int64_t ip, int s, bool up, bool w
 //        text. t_odd 10^6 lies within 2^-11 of a half-integer h + 1/2,
 //        so t_odd lies at least (1/2 - 2^-11) 10^-6 from every whole
 //        number, farther than c from c* (fact 4): trunc |c| is q +
-//        floor t_odd, and the computed decimals, h or h + 1 less
-//        floor t_odd 10^6, carry only where h = 999999, as t_odd < 13/9
-//        (count_classes, fact 3). Elsewhere J is q + carry_odd, the
-//        class's.
+//        floor t_odd. |c| 10^6 lies within 2^-11 + 2^-11.3 < 1/2 of
+//        q 10^6 + h + 1/2, so %f rounds it to h or h + 1 (less
+//        10^6 floor t_odd), which carries only where h = 999999, as
+//        t_odd < 13/9 (count_classes, facts 1 and 3). Elsewhere J is
+//        q + carry_odd, the class's.
 //     b. Where they may (doubt), the lines take count_wide_lines's
 //        model, whose J is a value that moves as the class's J does.
 //        Class odd's lines show trunc |c| = q (t_odd < 1) plus the

@@ -579,7 +579,8 @@ TEST(Counting, TableEnds)
 		{"classes without margin", 25.0078125, 15, 1},
 		{"classes without margin", 36.0078125, 100, 1},
 		{"classes without margin", 999990.0078125, 20, 1},
-		{"classes without margin", 262100.00390625, 11, 9},
+		{"fraction", 262100.00390625, 11, 9},
+		{"classes without margin", 262100.0078125, 11, 9},
 		{"classes without margin", 999999.5078125, 40, 1},
 		{"classes without margin", 2097100.0078125, 60, 1},
 		{"classes without margin", 1800000.0999999, 40, 7},
@@ -689,10 +690,10 @@ TEST(Counting, EveryStepAndClass)
 	std::mt19937_64 rng(20261221);
 	// |f|'s fractions 0.96, 0.996 and 0.99996 (0.04, 0.004 and 0.00004
 	// from a negative start) carry into the units from 10^4, 10^3 and 10
-	// up, where %g shows one, two and four decimals, and not below. Of
-	// 0.1999991 and 0.8000009, one class lies within 2^-11 of 999999.5 of
-	// 10^-6 (above 32 and below 0 for the first, between for the other)
-	// or of 1000000.5.
+	// up, where %g shows one, two and four decimals, and not below. For
+	// 0.1999991 above 32 and below 0, and 0.8000009 between, one class
+	// lies within 2^-11 of 999999.5 of 10^-6, whose carry is in doubt;
+	// the other way round, of 1000000.5.
 	std::vector<double> fractions = {0,	    0.5,       0.25,	 0.75,	   0.1,
 					 1.0 / 3,   0.9999999, 0.0999999, 0x1p-40, 1 - 0x1p-40,
 					 0.96,	    0.996,     0.99996,	 0.04,	   0.004,
