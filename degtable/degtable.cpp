@@ -34,10 +34,10 @@ std::int32_t read_whole(const char *s)
 using u64 = std::uint64_t;
 __extension__ typedef unsigned __int128 u128;
 
-// 10^i for 0 <= i <= 22; 10^22 < 2^74.
-constexpr std::array<u128, 23> powers_of_ten()
+// 10^i for 0 <= i <= 27; 10^27 < 2^90.
+constexpr std::array<u128, 28> powers_of_ten()
 {
-	std::array<u128, 23> p{};
+	std::array<u128, 28> p{};
 	p[0] = 1;
 	for (std::size_t i = 1; i < p.size(); ++i)
 		p[i] = p[i - 1] * 10;
@@ -286,9 +286,11 @@ struct Counter {
 //     out;
 //  2. for d = 10^5 the interval starts at (10^6 - 1/2) pw / 10 instead,
 //     from where the digits at exponent x - 1 carry into it;
-//  3. 2 lo and 2 hi are whole numbers, exact as doubles for x <= 17 (their
-//     odd parts are below 2^49); above that, where 2 hi would pass 2^63,
-//     the interval is left empty (lo = hi = 0).
+//  3. 2 lo and 2 hi are whole numbers below 2 10^28, exact in 128 bits,
+//     kept as the doubles nearest them inside the interval: a magnitude
+//     a with 2 a above the first and below the second lies inside it
+//     (for x <= 17 they are exact as doubles, their odd parts below
+//     2^49).
 struct ExponentForm {
 	double lo = 0;
 	double hi = 0;
@@ -527,9 +529,19 @@ Kept kept;
 	return p + c.len;
 }
 
-// Requires 10^5 <= d < 10^6 and 6 <= x <= 19 (the exponents of 10^6 to
-// 2^64). Only x <= 17 gets an interval, whose 2 hi < 2 * 10^6 * 10^12 then
-// fits 63 bits.
+// The double nearest v (v < 2^127) that is not below it (up) or not
+// above it.
+[[gnu::noinline]] double double_near(u128 v, bool up)
+{
+	double d = static_cast<double>(v);
+	const auto back = static_cast<u128>(d);
+	if (up ? back < v : back > v)
+		d = std::nextafter(d, up ? INFINITY : 0.0);
+	return d;
+}
+
+// Requires 10^5 <= d < 10^6 and 6 <= x <= 27 (the exponents of 10^6 to
+// 2^90), where 2 hi < 2 10^6 10^22 fits 128 bits.
 [[gnu::always_inline]] inline char *put_exponent_form_again(char *p, u64 d, int x)
 {
 	ExponentForm &last = kept.exponent_form;
@@ -541,22 +553,10 @@ Kept kept;
 		return put_exponent_form(p, d, x);
 	}
 	last.len = static_cast<int>(put_exponent_form(last.text, d, x) - last.text);
-	if (x <= 17) {
-		// pw / 10
-		const auto tenth =
-			static_cast<std::int64_t>(pow10[static_cast<std::size_t>(x - 6)]);
-		const auto d2 = static_cast<std::int64_t>(2 * d);
-		const std::int64_t lo2 = (d == 100000 ? 1999999 : (d2 - 1) * 10) * tenth;
-		const std::int64_t hi2 = (d2 + 1) * 10 * tenth;
-		const auto lo = static_cast<double>(lo2);
-		const auto hi = static_cast<double>(hi2);
-		// Exact when lo and hi convert back unchanged: both lie below
-		// 2 * 10^18 < 2^63, so the signed conversions hold them.
-		if (static_cast<std::int64_t>(lo) == lo2 && static_cast<std::int64_t>(hi) == hi2) {
-			last.lo = lo / 2;
-			last.hi = hi / 2;
-		}
-	}
+	const u128 tenth = pow10[static_cast<std::size_t>(x - 6)]; // pw / 10
+	const u128 d2 = 2 * u128{d};
+	last.lo = double_near((d == 100000 ? 1999999 : (d2 - 1) * 10) * tenth, true) / 2;
+	last.hi = double_near((d2 + 1) * 10 * tenth, false) / 2;
 	std::memcpy(p, last.text, 16);
 	return p + last.len;
 }
@@ -635,6 +635,30 @@ char *put_general_1e6_to_2p64(char *p, u64 bits)
 	return put_exponent_form_again(p, d, x);
 }
 
+// %g for 2^64 <= a < 2^90, a = m 2^e with 12 <= e <= 37, whole: v = m 2^e
+// exactly in 128 bits, 19 <= x <= 27 (10^19 < 2^64 and 2^90 < 10^28), and
+// the digits d = v / pw with pw = 10^(x-5), rounded half to even by the
+// remainder; a carry to 10^6 raises x by one, never past 27, as
+// 2^90 < 999999.5 10^22.
+[[gnu::noinline]] char *put_general_2p64_to_2p90(char *p, u64 bits)
+{
+	const auto [m, e] = binary(bits);
+	const u128 v = u128{m} << e;
+	int x = 19;
+	while (x < 27 && v >= pow10[static_cast<std::size_t>(x) + 1])
+		++x;
+	const u128 pw = pow10[static_cast<std::size_t>(x - 5)];
+	auto d = static_cast<u64>(v / pw);
+	const u128 r = v - d * pw;
+	const u128 h = pw / 2;
+	d += r > h || (r == h && (d & 1) != 0);
+	if (d == 1000000) {
+		d = 100000;
+		++x;
+	}
+	return put_exponent_form_again(p, d, x);
+}
+
 // %g for 2^-56 <= a < 1, a = m / 2^k with m < 2^53 and 53 <= k <= 108:
 //  1. (52 - k) 78913 >> 18 is floor((52 - k) log10 2) over this range, and
 //     a's decimal exponent x is that or one more: -17 <= x <= -1.
@@ -671,7 +695,7 @@ char *put_general_below_1(char *p, u64 bits)
 
 // %g: six significant digits rounded half to even on the exact binary
 // value, trailing zeros dropped, in the exponent form for x < -4 and
-// x >= 6. Computed exactly in integer arithmetic for 2^-56 <= |f| < 2^64
+// x >= 6. Computed exactly in integer arithmetic for 2^-56 <= |f| < 2^90
 // and zero; other values go to std::to_chars. A magnitude inside the last
 // exponent form's interval gives that form again.
 char *put_general(char *p, double f)
@@ -682,12 +706,13 @@ char *put_general(char *p, double f)
 	const double a = std::fabs(f);
 	if (a >= 1 && a < 1e6)
 		return put_general_1_to_1e6(p, a);
-	if (a >= 1e6 && a < 0x1p64) {
+	if (a >= 1e6 && a < 0x1p90) {
 		if (a > kept.exponent_form.lo && a < kept.exponent_form.hi) {
 			std::memcpy(p, kept.exponent_form.text, 16);
 			return p + kept.exponent_form.len;
 		}
-		return put_general_1e6_to_2p64(p, bits);
+		return a < 0x1p64 ? put_general_1e6_to_2p64(p, bits)
+				  : put_general_2p64_to_2p90(p, bits);
 	}
 	if (a == 0) {
 		*p++ = '0';
@@ -698,9 +723,39 @@ char *put_general(char *p, double f)
 	return put_general_slowly(p, a); // infinities too
 }
 
+// %f of a whole magnitude 2^52 <= a < 2^90: the digits above the last
+// eight of v = a, v / 10^8 < 2^64 - 2048 (as put_count requires), then
+// the last eight and no fraction. Below 2^64, v = trunc a; above, a =
+// m 2^e with 12 <= e <= 37 and v = m 2^e exactly in 128 bits: with v =
+// t 2^32 + b (t < 2^58, b < 2^32) and t = q 10^8 + r, v = (q 2^32 + u)
+// 10^8 + w where r 2^32 + b = u 10^8 + w in 64 bits (below 10^8 2^32 <
+// 2^59, so u < 2^32).
+[[gnu::always_inline]] inline char *put_fixed_whole(char *p, double a)
+{
+	u64 high = 0;
+	u64 low = 0;
+	if (a < 0x1p64) {
+		const auto v = static_cast<u64>(a);
+		high = v / 100000000;
+		low = v % 100000000;
+	} else {
+		const auto [m, e] = binary(std::bit_cast<u64>(a));
+		const u128 v = u128{m} << e;
+		const auto t = static_cast<u64>(v >> 32);
+		const u64 rest = (t % 100000000) << 32 | static_cast<std::uint32_t>(v);
+		high = (t / 100000000) << 32 | rest / 100000000;
+		low = rest % 100000000;
+	}
+	p = put_count(p, kept.c_high, high);
+	put8(p, static_cast<std::uint32_t>(low));
+	std::memcpy(p + 8, ".000000", 8);
+	return p + 15;
+}
+
 // %f: six decimals rounded half to even on the exact binary value,
-// computed exactly in integer arithmetic for |c| < 2^64, where the integer
-// part fits 64 bits; other values go to std::to_chars.
+// computed exactly in integer arithmetic for |c| < 2^90, where the integer
+// part fits 64 bits or c is whole (put_fixed_whole from 2^64 up); other
+// values go to std::to_chars.
 //  1. From 2^-12 up, ip = trunc |c| and fr = |c| - ip are exact, and fr,
 //     whose binary places lie no lower than 2^-64, times 2^64 is a whole
 //     number below 2^64, which times 10^6 gives the decimals and the exact
@@ -714,7 +769,7 @@ char *put_fixed(char *p, double c)
 		*p++ = '-';
 	const double a = std::fabs(c);
 	if (!(a < 0x1p64)) // infinities too
-		return put_fixed_slowly(p, a);
+		return a < 0x1p90 ? put_fixed_whole(p, a) : put_fixed_slowly(p, a);
 	u64 ip = 0;
 	u64 q = 0;
 	if (a >= 0x1p-12) {
@@ -1874,6 +1929,29 @@ std::int64_t wide_exponent_form(Line &w, std::int64_t ip, int s, bool up, bool w
 	return p;
 }
 
+// The line of f with 2^53 <= |f| < 2^90, where every double is whole and
+// no model is made: |c| > 5 (2^53 - 32) / 9 > 2^52 is whole too, and
+// below 2^90.
+[[gnu::always_inline]] inline char *put_big_line(char *p, double f)
+{
+	const ExponentForm &form = kept.exponent_form;
+	if (const double a = std::fabs(f); a > form.lo && a < form.hi) {
+		*p = '-';
+		p += f < 0;
+		std::memcpy(p, form.text, 16);
+		p += form.len;
+	} else {
+		p = put_general(p, f);
+	}
+	*p++ = '\t';
+	const double c = (f - 32.0) * 5.0 / 9.0;
+	if (c < 0)
+		*p++ = '-';
+	p = put_fixed_whole(p, std::fabs(c));
+	*p++ = '\n';
+	return p;
+}
+
 // Output.
 
 // A line is at most 13 bytes of %g ("-1.79769e+308"), a tab, 317 bytes of
@@ -1972,6 +2050,31 @@ std::int64_t lines_that_fit(const Line &w, double f, double last, int s)
 	return n;
 }
 
+// The lines that the model of f's line counts, the table's last (last)
+// and the buffer's mark (full) allowing; returns the value of the last of
+// them, f where none.
+double put_counted(char *&p, double f, double last, double inc, int s, const char *full)
+{
+	Line &w = kept.line;
+	if (s != 0 && w.wide) {
+		if (w.left > 0)
+			f += static_cast<double>(
+				count_wide(p, full, lines_that_fit(w, f, last, s)) * s);
+		w.next = f + inc;
+	} else if (s != 0) {
+		while (w.left > 0) {
+			const std::int64_t n = lines_that_fit(w, f, last, s);
+			const std::int64_t made = w.odd == no_class ? count_lines<false>(p, full, n)
+								    : count_odd_lines(p, full, n);
+			f += static_cast<double>(made * s);
+			if (made < n || w.left != 0 || !count_exponent_form(w))
+				break;
+		}
+		w.next = f + inc;
+	}
+	return f;
+}
+
 // The lines from first up to last by inc into the buffer, written out
 // whenever it holds more than full. In a table of any step, each line
 // made afresh is followed by those that can be counted from it;
@@ -1988,24 +2091,12 @@ void put_table(double first, double last, double inc, const char *full)
 			flush();
 			p = out;
 		}
-		// A line that the table's last follows makes no model.
-		p = put_line(p, f, s, f + inc <= last);
-		if (Line &w = kept.line; s != 0 && w.wide) {
-			if (w.left > 0)
-				f += static_cast<double>(
-					count_wide(p, full, lines_that_fit(w, f, last, s)) * s);
-			w.next = f + inc;
-		} else if (s != 0) {
-			while (w.left > 0) {
-				const std::int64_t n = lines_that_fit(w, f, last, s);
-				const std::int64_t made = w.odd == no_class
-					? count_lines<false>(p, full, n)
-					: count_odd_lines(p, full, n);
-				f += static_cast<double>(made * s);
-				if (made < n || w.left != 0 || !count_exponent_form(w))
-					break;
-			}
-			w.next = f + inc;
+		if (const double a = std::fabs(f); a >= 0x1p53 && a < 0x1p90) {
+			p = put_big_line(p, f);
+		} else {
+			// A line that the table's last follows makes no model.
+			p = put_line(p, f, s, f + inc <= last);
+			f = put_counted(p, f, last, inc, s, full);
 		}
 		// For a step of 1 the sum stops changing from 2^53 up, at most one
 		// step later (in [2^53, 2^54) f + 1 is a tie, which takes an odd

@@ -174,7 +174,7 @@ TEST_P(GeneralTiesFrom1e6, AtExponent)
 	}
 }
 
-INSTANTIATE_TEST_SUITE_P(X, GeneralTiesFrom1e6, testing::Range(6, 20));
+INSTANTIATE_TEST_SUITE_P(X, GeneralTiesFrom1e6, testing::Range(6, 28));
 
 // Exact ties of %f: a fraction o / 128 with o odd, in every binade where
 // the ulp is 2^-7 or finer (below 2^46). Below 1 every one; above, the
@@ -218,14 +218,15 @@ double times_ten_to(const std::string &m, int n) { return parse(m + "e" + std::t
 TEST(Carries, General)
 {
 	Check check(Text::general);
-	for (int x = -30; x <= 20; ++x)
+	for (int x = -30; x <= 28; ++x)
 		for (const char *m : {"9.999995", "1", "-9.999995", "-1"})
 			around(times_ten_to(m, x), 200, check);
 }
 
 // Carries of %f: 200 doubles either side of n.9999995, where the decimals
 // carry into the integer part, for integer parts of every digit count and
-// below each power of two, and either side of each power of ten.
+// below each power of two, and either side of each power of ten and, for
+// the whole values, of each power of two up to 2^91.
 TEST(Carries, Fixed)
 {
 	Check check(Text::fixed);
@@ -237,9 +238,12 @@ TEST(Carries, Fixed)
 	for (const auto &ip : parts)
 		for (const char *sign : {"", "-"})
 			around(parse(sign + ip + ".9999995"), 200, check);
-	for (int x = -8; x <= 20; ++x)
+	for (int x = -8; x <= 28; ++x)
 		for (const char *m : {"1", "-1"})
 			around(times_ten_to(m, x), 200, check);
+	for (int b = 52; b <= 91; ++b)
+		for (const double sign : {1.0, -1.0})
+			around(sign * std::ldexp(1.0, b), 200, check);
 }
 
 std::string digits_of(std::uint64_t v)
@@ -330,12 +334,13 @@ TEST(Counters, PairsAndWalksAcrossEachLength)
 // The kept exponent form's interval: for d = 10^5, d = 10^6 - 1 and random
 // d at each exponent, the doubles at both ends and one ulp either side,
 // each right after the form of d itself. For d = 10^5 the lower end is
-// where 9.99999e+(x-1) carries.
+// where 9.99999e+(x-1) carries. From x = 18 up the ends are mostly no
+// doubles, and the interval is kept as the doubles inside them.
 TEST(ExponentForms, IntervalEnds)
 {
 	Check check(Text::general);
 	std::mt19937_64 rng(20261219);
-	for (int x = 6; x <= 19; ++x) {
+	for (int x = 6; x <= 27; ++x) {
 		std::vector<std::uint64_t> ds = {100000, 100001, 100002, 999998, 999999};
 		for (int i = 0; i < 2000; ++i)
 			ds.push_back(100000 + rng() % 900000);
@@ -383,7 +388,8 @@ public:
 		std::string want;
 		char ref[max_line];
 		int n = 0;
-		for (double f = first; last >= f; f += step, ++n) {
+		// As in degtable, a sum that stops changing ends the table.
+		for (double f = first; last >= f; f = f + step == f ? INFINITY : f + step, ++n) {
 			want += reference(Text::line, f, ref);
 			ASSERT_LT(n, 1900) << "a table too long to check";
 		}
@@ -568,6 +574,13 @@ TEST(Counting, TableEnds)
 		{"whole, above 2^28", -0x1p30 - 1000, 990, 3},
 		{"whole, above 2^28", 966367173, 999, 1},
 		{"whole, above 2^28", 0x1p49 + 3, 500, 9},
+		{"whole, from 2^53", 0x1p53 - 20, 40, 2},
+		{"whole, from 2^53", -0x1p53 - 3000, 500, 7},
+		{"whole, from 2^53", 0x1p53 - 100.0 * 2147483647, 300, 2147483647},
+		{"whole, from 2^53", 1e20, 300, 2147483647},
+		{"whole, from 2^53", 9.9999e18, 300, 2147483647},
+		{"whole, from 2^53", 3.3204139332677191e19 - 150.0 * 2147483647, 300, 2147483647},
+		{"whole, from 2^53", -3.3204139332677191e19 - 150.0 * 2147483647, 300, 2147483647},
 		{"negative fraction", -100.5, 90, 1},
 		{"negative fraction", -1000.3, 300, 3},
 		{"negative fraction", -100001.75, 5, 1},
@@ -832,6 +845,35 @@ double random_double(std::mt19937_64 &rng, int lo, int hi)
 	const int e = lo + static_cast<int>(rng() % span);
 	const double v = std::ldexp(1.0 + static_cast<double>(rng() >> 12) * 0x1p-52, e);
 	return (rng() & 1) != 0 ? -v : v;
+}
+
+// Whole values from 2^52 up, where %g takes its 128-bit path from 2^64,
+// %f its whole one from 2^52 (128-bit from 2^64), and the lines of tables
+// from 2^53 theirs, which makes no model: random doubles of 2^52 to 2^91
+// for each text, tables from random starts of 2^53 to 2^82 by random
+// steps of at least the start's ulp, so that each line moves on, and
+// one-line tables of 2^53 to 2^100.
+TEST(BigWholes, ValuesAndTables)
+{
+	std::mt19937_64 rng(20261219);
+	for (const Text t : {Text::general, Text::fixed}) {
+		Check check(t);
+		for (int i = 0; i < 200000; ++i)
+			check(random_double(rng, 52, 91));
+	}
+	Tables table;
+	for (int i = 0; i < 3000; ++i) {
+		const double first = random_double(rng, 53, 82);
+		const std::int64_t ulp = std::int64_t{1} << (std::ilogb(first) - 52);
+		const auto step = static_cast<int>(ulp + static_cast<std::int64_t>(
+								 rng() % static_cast<std::uint64_t>(INT32_MAX - ulp + 1)));
+		const auto lines = static_cast<double>(1 + rng() % 300);
+		table(first, first + lines * step, step);
+	}
+	for (int i = 0; i < 20000; ++i) {
+		const double f = random_double(rng, 53, 100);
+		table(f, f);
+	}
 }
 
 // Random values, a million for each text in a shard: %g of doubles of
