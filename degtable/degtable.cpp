@@ -287,10 +287,11 @@ struct Counter {
 //  2. for d = 10^5 the interval starts at (10^6 - 1/2) pw / 10 instead,
 //     from where the digits at exponent x - 1 carry into it;
 //  3. 2 lo and 2 hi are whole numbers below 2 10^28, exact in 128 bits,
-//     kept as the doubles nearest them inside the interval: a magnitude
-//     a with 2 a above the first and below the second lies inside it
-//     (for x <= 17 they are exact as doubles, their odd parts below
-//     2^49).
+//     and kept as doubles, rounded: no double lies strictly between a
+//     number and its rounding, so for a double 2 a above the rounding of
+//     2 lo (below that of 2 hi), 2 a lies above 2 lo (below 2 hi), and a
+//     inside the interval. For x <= 17 they are exact (their odd parts
+//     are below 2^49).
 struct ExponentForm {
 	double lo = 0;
 	double hi = 0;
@@ -529,17 +530,6 @@ Kept kept;
 	return p + c.len;
 }
 
-// The double nearest v (v < 2^127) that is not below it (up) or not
-// above it.
-[[gnu::noinline]] double double_near(u128 v, bool up)
-{
-	double d = static_cast<double>(v);
-	const auto back = static_cast<u128>(d);
-	if (up ? back < v : back > v)
-		d = std::nextafter(d, up ? INFINITY : 0.0);
-	return d;
-}
-
 // Requires 10^5 <= d < 10^6 and 6 <= x <= 27 (the exponents of 10^6 to
 // 2^90), where 2 hi < 2 10^6 10^22 fits 128 bits.
 [[gnu::always_inline]] inline char *put_exponent_form_again(char *p, u64 d, int x)
@@ -555,8 +545,8 @@ Kept kept;
 	last.len = static_cast<int>(put_exponent_form(last.text, d, x) - last.text);
 	const u128 tenth = pow10[static_cast<std::size_t>(x - 6)]; // pw / 10
 	const u128 d2 = 2 * u128{d};
-	last.lo = double_near((d == 100000 ? 1999999 : (d2 - 1) * 10) * tenth, true) / 2;
-	last.hi = double_near((d2 + 1) * 10 * tenth, false) / 2;
+	last.lo = static_cast<double>((d == 100000 ? 1999999 : (d2 - 1) * 10) * tenth) / 2;
+	last.hi = static_cast<double>((d2 + 1) * 10 * tenth) / 2;
 	std::memcpy(p, last.text, 16);
 	return p + last.len;
 }
@@ -847,7 +837,8 @@ constexpr auto whole_steps = [] {
 //     classes lie at least 1/9 apart modulo 1, so at most one class lacks
 //     it.
 //  3. That class's carry into J is in doubt (doubt) where its
-//     half-integer is h + 1/2 with h = 999999 modulo 10^6.
+//     half-integer is h + 1/2 with h = 999999, the only h below
+//     13/9 10^6 that carries.
 [[gnu::noinline]] int count_classes(Classes &t, u64 g, std::int64_t s, bool up, bool &doubt)
 {
 	constexpr u128 den = u128{9} << 52;
@@ -985,8 +976,9 @@ u64 six_decimals(double a)
 //     c where the model was made, a negative f's lines below |f| = 2^28
 //     included (binade_classes, model_line's room); for a fraction, in
 //     every class that keeps count_classes's margin (model_line, fact 4),
-//     and the one that lacks it takes its decimals, and in doubt its J,
-//     from c computed (one_class, model_line, fact 9).
+//     and the one that lacks it takes its decimals from c computed (here
+//     with one_class, or in count_wide_lines with Celsius::one_class, or
+//     Celsius::one_in_doubt, which takes its J too: model_line, fact 9).
 //  5. The line is at most 32 bytes, the model's text (model_line); for
 //     count_wide_lines, the f part at most 13 bytes with its tab and the
 //     c part at most 25 (J below (2^53 + 32) 5 / 9 has at most 16 digits), which
@@ -1729,10 +1721,12 @@ std::int64_t wide_exponent_form(Line &w, std::int64_t ip, int s, bool up, bool w
 //        Class odd's lines show trunc |c| = q (t_odd < 1) plus the
 //        carry, q or q + 1, at most one from the class's J: its last
 //        eight digits are written where it keeps J's block and digit
-//        count (else the model ends), and the next line's move writes
-//        J's again. The model line's own J is the class's only where its
-//        decimals are the class's (999999 for a J of q, 000000 for
-//        q + 1); else no model is made.
+//        count (J has at most six digits, as |c| < 2^20; else the model
+//        ends), and the next line's move writes J's again. Where the
+//        model line is itself of class odd, its J is the class's only
+//        where its decimals are the class's (999999 for a J of q, 000000
+//        for q + 1); else no model is made from it, and the next line,
+//        made afresh, may make one.
 //     c. From 999999.5 to 2^21, c is computed on each line, in
 //        count_wide_lines's model (fact 7).
 //     d. Below 999999.5 f's text moves as fact 1 moves it, and its number
