@@ -851,8 +851,9 @@ double random_double(std::mt19937_64 &rng, int lo, int hi)
 // %f its whole one from 2^52 (128-bit from 2^64), and the lines of tables
 // from 2^53 theirs, which makes no model: random doubles of 2^52 to 2^91
 // for each text, tables from random starts of 2^53 to 2^82 by random
-// steps of at least the start's ulp, so that each line moves on, and
-// one-line tables of 2^53 to 2^100.
+// steps of at least the start's ulp, so that each line moves on, tables
+// by steps of one ulp through exact ties of %g from 2^53 up, after
+// values of the same digits, and one-line tables of 2^53 to 2^100.
 TEST(BigWholes, ValuesAndTables)
 {
 	std::mt19937_64 rng(20261219);
@@ -870,6 +871,16 @@ TEST(BigWholes, ValuesAndTables)
 		const auto lines = static_cast<double>(1 + rng() % 300);
 		table(first, first + lines * step, step);
 	}
+	for (int x = 15; x <= 20; ++x)
+		for (const std::uint64_t d : {100001, 123456, 123457, 147571, 999998, 999999}) {
+			const u128 odd = (2 * u128{d} + 1) * (ten_to(x - 5) >> (x - 5));
+			const double tie = exact(static_cast<std::uint64_t>(odd), x - 6);
+			if (odd >= u128{1} << 53 || tie < 0x1p53)
+				continue;
+			const int ulp = 1 << (std::ilogb(tie) - 52);
+			for (const double sign : {1.0, -1.0})
+				table(sign * tie - 100.0 * ulp, sign * tie + 100.0 * ulp, ulp);
+		}
 	for (int i = 0; i < 20000; ++i) {
 		const double f = random_double(rng, 53, 100);
 		table(f, f);
