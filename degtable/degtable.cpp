@@ -268,7 +268,11 @@ constexpr u64 no_text = UINT64_MAX;
 
 // The digits of a whole number kept from one line to the next, where it
 // mostly changes by a little: text[24 - len, 24) holds value's digits and
-// the byte before them is not a '9', so that a carry stops there.
+// the byte before them is not a '9', so that a carry stops there. By
+// bench/run, it pays where lines are made one by one, as from 2^53 up
+// (Celsius's digits above the last eight: 102 instructions a line in
+// place of 160 for 2^53 by 2), and moves no counted table by more than
+// one.
 struct Counter {
 	u64 value = no_text;
 	u64 low = 0; // value % 100
@@ -292,6 +296,9 @@ struct Counter {
 //     2 lo (below that of 2 hi), 2 a lies above 2 lo (below 2 hi), and a
 //     inside the interval. For x <= 17 they are exact (their odd parts
 //     are below 2^49).
+// By bench/run, it pays where lines are made one by one, as from 2^53 up
+// (102 instructions a line in place of 241 for 2^53 by 2), and moves no
+// counted table.
 struct ExponentForm {
 	double lo = 0;
 	double hi = 0;
@@ -307,7 +314,9 @@ struct ExponentForm {
 // the integer part's exponent (where the decimals carry, %g's x is one
 // more, but then neither has decimals), which is the same for every
 // integer part of one decade, [from, from + span); a binade such as
-// [64, 128) may hold two.
+// [64, 128) may hold two. Their reuse moves no table of bench/run (all
+// but the first line of a model are counted), but what they say of the
+// line just made is what model_line reads of it.
 struct Decimals {
 	double fraction = -1;
 	u64 from = 0; // the integer parts with s decimals: [from, from + span)
