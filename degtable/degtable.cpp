@@ -294,8 +294,8 @@ struct Counter {
 //     and kept as doubles, rounded: no double lies strictly between a
 //     number and its rounding, so for a double 2 a above the rounding of
 //     2 lo (below that of 2 hi), 2 a lies above 2 lo (below 2 hi), and a
-//     inside the interval. For x <= 17 they are exact (their odd parts
-//     are below 2^49).
+//     inside the interval. For x <= 18 they are exact (their odd parts,
+//     at most 1999999 5^13, are below 2^52).
 // By bench/run, it pays where lines are made one by one, as from 2^53 up
 // (102 instructions a line in place of 241 for 2^53 by 2), and moves no
 // counted table.
@@ -2081,7 +2081,8 @@ double put_counted(char *&p, double f, double last, double inc, int s, const cha
 // The lines from first up to last by inc into the buffer, written out
 // whenever it holds more than full. In a table of any step, each line
 // made afresh is followed by those that can be counted from it;
-// f + made inc is exact there (count_lines, fact 2).
+// f + made inc is exact there (count_lines, fact 2). Lines of 2^53 <=
+// |f| < 2^90, where the sum rounds, make no model (put_big_line).
 void put_table(double first, double last, double inc, const char *full)
 {
 	// Every step is counted where a model serves: by count_lines, or where

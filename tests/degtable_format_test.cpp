@@ -334,8 +334,8 @@ TEST(Counters, PairsAndWalksAcrossEachLength)
 // The kept exponent form's interval: for d = 10^5, d = 10^6 - 1 and random
 // d at each exponent, the doubles at both ends and one ulp either side,
 // each right after the form of d itself. For d = 10^5 the lower end is
-// where 9.99999e+(x-1) carries. From x = 18 up the ends are mostly no
-// doubles, and the interval is kept as the doubles inside them.
+// where 9.99999e+(x-1) carries. From x = 19 up some ends are no doubles
+// (from x = 21 none is), and the interval is kept as their roundings.
 TEST(ExponentForms, IntervalEnds)
 {
 	Check check(Text::general);
@@ -674,7 +674,7 @@ TEST(Counting, TableEnds)
 			table(e.first, last, e.step);
 			std::string want;
 			char ref[max_line];
-			for (double f = e.first; last >= f; f += e.step)
+			for (double f = e.first; last >= f; f = f + e.step == f ? INFINITY : f + e.step)
 				want += reference(Text::line, f, ref);
 			for (std::size_t at = 0; at < 1200; at += 37 * stride) {
 				const std::string got = written(e.first, last, e.step, at);
