@@ -308,19 +308,15 @@ struct ExponentForm {
 	char text[16] = {};
 };
 
-// The decimals that %g last wrote for a value of 1 to 10^5: whether they
-// carried into the units, and the text of the point and the decimals. They
-// depend only on the value's fraction and their count s = 5 - x, with x
-// the integer part's exponent (where the decimals carry, %g's x is one
-// more, but then neither has decimals), which is the same for every
-// integer part of one decade, [from, from + span); a binade such as
-// [64, 128) may hold two. Their reuse moves no table of bench/run (all
-// but the first line of a model are counted), but what they say of the
-// line just made is what model_line reads of it.
+// What %g last wrote of a value of 1 to 10^5, which model_line reads of
+// the line just made: whether its decimals carried into the units, the
+// text of the point and the decimals, and from = 10^x, the bottom of the
+// integer part's decade, whose integer parts all take s = 5 - x decimals
+// (where they carry, %g's x is one more, but then it shows none). Kept
+// from one value to the next, they moved no table of bench/run (all but
+// a model's first line are counted), so they are made for each value.
 struct Decimals {
-	double fraction = -1;
-	u64 from = 0; // the integer parts with s decimals: [from, from + span)
-	u64 span = 0;
+	u64 from = 0;
 	bool carry = false;
 	int len = 0;
 	char text[8] = {};
@@ -578,8 +574,7 @@ Kept kept;
 //  2. From 10^5 up there are no decimals: fr rounds ip, half to even, and
 //     a carry to 10^6 gives the exponent form.
 //  3. Below, the s = 5 - x decimals (1 <= s <= 5) are g 10^s / 2^64 in 128
-//     bits, rounded by the exact rest. They depend on fr and s alone, so
-//     they are kept while both stay the same (Decimals).
+//     bits, rounded by the exact rest (Decimals records them).
 //  4. A carry of the decimals makes ip + 1 <= 10^5, whose text has none.
 char *put_general_1_to_1e6(char *p, double a)
 {
@@ -592,17 +587,13 @@ char *put_general_1_to_1e6(char *p, double a)
 		return put_exponent_form_again(p, 100000, 6);
 	}
 	Decimals &last = kept.decimals;
-	if (fr != last.fraction || ip - last.from >= last.span) {
-		const int s = ip < 10 ? 5 : ip < 100 ? 4 : ip < 1000 ? 3 : ip < 10000 ? 2 : 1;
-		const auto pw = static_cast<u64>(pow10[static_cast<std::size_t>(s)]);
-		const u64 decimals = scale_round(static_cast<u64>(fr * 0x1p64), pw);
-		last.fraction = fr;
-		last.from = 100000 / pw;
-		last.span = 9 * last.from;
-		last.carry = decimals == pw;
-		last.len = static_cast<int>(put_decimals(last.text, last.carry ? 0 : decimals, s) -
-					    last.text);
-	}
+	const int s = ip < 10 ? 5 : ip < 100 ? 4 : ip < 1000 ? 3 : ip < 10000 ? 2 : 1;
+	const auto pw = static_cast<u64>(pow10[static_cast<std::size_t>(s)]);
+	const u64 decimals = scale_round(static_cast<u64>(fr * 0x1p64), pw);
+	last.from = 100000 / pw;
+	last.carry = decimals == pw;
+	last.len =
+		static_cast<int>(put_decimals(last.text, last.carry ? 0 : decimals, s) - last.text);
 	p = put_count(p, kept.f_digits, ip + last.carry);
 	std::memcpy(p, last.text, 8);
 	return p + last.len;
