@@ -871,8 +871,9 @@ TEST(BigWholes, ValuesAndTables)
 		const auto lines = static_cast<double>(1 + rng() % 300);
 		table(first, first + lines * step, step);
 	}
+	const std::uint64_t ties[] = {100001, 123456, 123457, 147571, 999998, 999999};
 	for (int x = 15; x <= 20; ++x)
-		for (const std::uint64_t d : {100001, 123456, 123457, 147571, 999998, 999999}) {
+		for (const std::uint64_t d : ties) {
 			const u128 odd = (2 * u128{d} + 1) * (ten_to(x - 5) >> (x - 5));
 			const double tie = exact(static_cast<std::uint64_t>(odd), x - 6);
 			if (odd >= u128{1} << 53 || tie < 0x1p53)
