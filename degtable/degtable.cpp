@@ -312,7 +312,7 @@ struct ExponentForm {
 // the line just made: whether its decimals carried into the units, the
 // text of the point and the decimals, and from = 10^x, the bottom of the
 // integer part's decade, whose integer parts all take s = 5 - x decimals
-// (where they carry, %g's x is one more, but then it shows none). Kept
+// (where they carry into the units, %g shows none). Kept
 // from one value to the next, they moved no table of bench/run (all but
 // a model's first line are counted), so they are made for each value.
 struct Decimals {
