@@ -1928,6 +1928,8 @@ std::int64_t wide_exponent_form(Line &w, std::int64_t ip, int s, bool up, bool w
 // below 2^90.
 [[gnu::always_inline]] inline char *put_big_line(char *p, double f)
 {
+	// put_general's test of the kept exponent form, made here without its
+	// call: from 2^53 up, f mostly lies in the form's interval.
 	const ExponentForm &form = kept.exponent_form;
 	if (const double a = std::fabs(f); a > form.lo && a < form.hi) {
 		*p = '-';
