@@ -1,11 +1,16 @@
 # Installs the build into an empty prefix as the README says, then checks
 # what was installed, runs the installed programs, reads the installed
-# manual pages with man, and uninstalls, which must leave no trace of the
-# prefix.
+# manual pages with man, and runs the uninstall target, which must leave no
+# trace of the prefix.
 #   cmake -DBUILD=DIR -DPREFIX=DIR -P install_test.cmake
 # Installing the component by name keeps the build's install_manifest.txt,
-# which a user's own install wrote, as it was.
-file(REMOVE_RECURSE ${PREFIX} ${BUILD}/install_record_degpad.txt)
+# which a user's own install wrote, as it was, and the test's own record
+# (DEGPAD_INSTALL_RECORD) keeps that install's record.
+cmake_minimum_required(VERSION 3.25)
+set(ENV{DEGPAD_INSTALL_RECORD} "${PREFIX}.record")
+unset(ENV{DESTDIR})
+file(REMOVE_RECURSE ${PREFIX})
+file(REMOVE "$ENV{DEGPAD_INSTALL_RECORD}")
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX} --strip
 	--component degpad OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 
@@ -40,8 +45,8 @@ foreach(name degtable padflip)
 	endforeach()
 endforeach()
 
-execute_process(COMMAND ${CMAKE_COMMAND} -DMANIFEST=${BUILD}/install_manifest_degpad.txt
-	-P ${CMAKE_CURRENT_LIST_DIR}/../packaging/uninstall.cmake OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD} --target uninstall
+	OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 if(EXISTS ${PREFIX})
 	file(GLOB_RECURSE left LIST_DIRECTORIES true ${PREFIX}/*)
 	message(FATAL_ERROR "uninstall left ${PREFIX} and:\n${left}")

@@ -1,64 +1,78 @@
-# Installs the build twice into one prefix, once staged with DESTDIR, in
-# either order, and checks that uninstall takes away exactly the last
-# install and leaves the other as it was, file for file and byte for byte.
-# Then two installs into one place with a relative DESTDIR: uninstall with
-# another DESTDIR removes nothing, with the same one it leaves no trace.
-#   cmake -DBUILD=DIR -DROOT=DIR -P uninstall_test.cmake
-# By the component, as install_test.cmake installs, whose manifest is the
-# tests' own (the two must not run at once).
-set(prefix "${ROOT}/usr local")
-set(stage "${ROOT}/sta ge")
-set(manifest ${BUILD}/install_manifest_degpad.txt)
+# Installs the build's degpad component below ROOT as CASE says, plants a
+# user's files in and beside the install, runs the uninstall target as a
+# user does, and checks that the install is gone and that every planted
+# file is whole: the tree left must be, file for file and byte for byte,
+# that of WANT (ROOT.want), where the same files are planted and nothing
+# is installed.
+#   cmake -DBUILD=DIR -DROOT=DIR -DCASE=NAME -P uninstall_test.cmake
+# CASE, where %3B, %5B and %5D stand for ";", "[" and "]", is one of:
+#   prefix:P      an install into ROOT/P
+#   relative:P    an install into P, a relative prefix, given from ROOT/from
+#   destdir:D     an install into ROOT/usr staged with DESTDIR=D, relative,
+#                 given from ROOT/from; an uninstall with another DESTDIR is
+#                 refused and removes nothing, one with D removes it
+#   sequence:S    installs into ROOT/usr local, plain (p) or staged into
+#                 ROOT/stage (s), in the order S says: uninstall undoes the
+#                 last, and the tree left is that of S without the installs
+#                 into the last one's place
+# The record is the test's own (DEGPAD_INSTALL_RECORD), so that a user's
+# record of the build's own install stays as it was. Paths are never put in
+# CMake lists here, nor DESTDIR in cmake -E env, since the names hold what
+# a list would split.
+cmake_minimum_required(VERSION 3.25)
+string(REPLACE "%3B" ";" CASE "${CASE}")
+string(REPLACE "%5B" "[" CASE "${CASE}")
+string(REPLACE "%5D" "]" CASE "${CASE}")
+set(WANT "${ROOT}.want")
+set(ENV{DEGPAD_INSTALL_RECORD} "${ROOT}.record")
 
-# cmake -E env's arguments for DESTDIR as given, "" for none: the tests'
-# own environment never leaks into a step.
-function(destdir_env destdir out)
-	set(env --unset=DESTDIR)
-	if(NOT destdir STREQUAL "")
-		set(env "DESTDIR=${destdir}")
+function(start)
+	file(REMOVE_RECURSE "${ROOT}" "${WANT}")
+	file(REMOVE "$ENV{DEGPAD_INSTALL_RECORD}")
+	file(MAKE_DIRECTORY "${ROOT}/from" "${WANT}/from")
+endfunction()
+
+function(set_destdir destdir)
+	if(destdir STREQUAL "")
+		unset(ENV{DESTDIR})
+	else()
+		set(ENV{DESTDIR} "${destdir}")
 	endif()
-	set(${out} ${env} PARENT_SCOPE)
 endfunction()
 
-# From ROOT, so that a relative DESTDIR lies in it.
-function(install_into destdir)
-	destdir_env("${destdir}" env)
-	execute_process(COMMAND ${CMAKE_COMMAND} -E env ${env}
-		${CMAKE_COMMAND} --install ${BUILD} --prefix ${prefix} --component degpad
-		WORKING_DIRECTORY ${ROOT} OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+# From ROOT/from, so that a relative prefix or DESTDIR lies in it.
+function(install_into prefix destdir)
+	set_destdir("${destdir}")
+	execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix "${prefix}"
+			--component degpad
+		WORKING_DIRECTORY "${ROOT}/from" OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 endfunction()
 
-# From the build directory, as the uninstall target runs; sets rc and err.
+# The uninstall target, from ROOT; sets rc and out.
 function(uninstall destdir)
-	destdir_env("${destdir}" env)
-	execute_process(COMMAND ${CMAKE_COMMAND} -E env ${env}
-		${CMAKE_COMMAND} -DMANIFEST=${manifest}
-			-P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../packaging/uninstall.cmake
-		WORKING_DIRECTORY ${BUILD} OUTPUT_QUIET RESULT_VARIABLE rc ERROR_VARIABLE err)
-	set(rc ${rc} PARENT_SCOPE)
-	set(err "${err}" PARENT_SCOPE)
+	set_destdir("${destdir}")
+	execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD} --target uninstall
+		WORKING_DIRECTORY "${ROOT}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+	set(rc "${rc}" PARENT_SCOPE)
+	set(out "${out}" PARENT_SCOPE)
 endfunction()
 
-# Every directory and file below ROOT, each file with its hash.
-function(snapshot out)
-	file(GLOB_RECURSE paths LIST_DIRECTORIES true RELATIVE ${ROOT} ${ROOT}/*)
-	list(SORT paths)
-	set(text "")
-	foreach(path IN LISTS paths)
-		if(IS_DIRECTORY "${ROOT}/${path}")
-			string(APPEND text "${path}/\n")
-		else()
-			file(SHA256 "${ROOT}/${path}" hash)
-			string(APPEND text "${path} ${hash}\n")
-		endif()
-	endforeach()
+# Every directory and file below dir, one a line, sorted, each file with
+# its hash: find, not file(GLOB), which reads brackets and stars as a
+# pattern.
+function(snapshot dir out)
+	execute_process(COMMAND find . -mindepth 1 ( -type d -printf "%P/\\n" ) -o
+			( -type f -printf "%P " -exec sha256sum {} ";" )
+		COMMAND sed "s/  .*$//"
+		COMMAND env LC_ALL=C sort
+		WORKING_DIRECTORY "${dir}" OUTPUT_VARIABLE text COMMAND_ERROR_IS_FATAL ANY)
 	set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
 function(expect_tree what want)
-	snapshot(tree)
+	snapshot("${ROOT}" tree)
 	if(NOT tree STREQUAL want)
-		message(FATAL_ERROR "${what}: below ${ROOT}\n${tree}\nwanted\n${want}")
+		message(FATAL_ERROR "${what}: below ${ROOT}\n${tree}\nwanted\n${want}\n${out}")
 	endif()
 endfunction()
 
@@ -68,44 +82,87 @@ function(expect_installed dir)
 	endif()
 endfunction()
 
-function(expect_uninstalled what destdir want)
+# A user's files, below ROOT and WANT alike, where a pattern or a split
+# list would find them: beside the install (p1 is what the pattern p[1]
+# matches), in directories that the install created (rel, below ROOT, is
+# where it went), in a directory of their own among the install's, and
+# an installed file that they changed, which uninstall must keep and name.
+function(plant rel)
+	foreach(top IN ITEMS "${ROOT}" "${WANT}")
+		file(WRITE "${top}/p1/keep" "beside\n")
+		file(WRITE "${top}/${rel}-beside/keep" "beside\n")
+		file(WRITE "${top}/${rel}/bin/precious" "precious\n")
+		file(WRITE "${top}/${rel}/share/keep/mine" "mine\n")
+	endforeach()
+	set(readme "${rel}/share/doc/degpad/README.md")
+	file(APPEND "${ROOT}/${readme}" "my note\n")
+	file(READ "${ROOT}/${readme}" changed)
+	file(WRITE "${WANT}/${readme}" "${changed}")
+endfunction()
+
+# Uninstalls what went to rel below ROOT, with DESTDIR destdir, and checks
+# what is left.
+function(expect_planted_left rel destdir)
+	expect_installed("${ROOT}/${rel}")
+	plant("${rel}")
 	uninstall("${destdir}")
 	if(NOT rc EQUAL 0)
-		message(FATAL_ERROR "${what}: uninstall failed, status ${rc}\n${err}")
+		message(FATAL_ERROR "uninstall failed, status ${rc}\n${out}")
 	endif()
-	expect_tree("${what}" "${want}")
+	string(FIND "${out}" "Keeping ${ROOT}/${rel}/share/doc/degpad/README.md:" at)
+	if(at EQUAL -1)
+		message(FATAL_ERROR "uninstall did not name the changed README.md:\n${out}")
+	endif()
+	snapshot("${WANT}" want)
+	expect_tree("uninstall" "${want}")
 endfunction()
 
-function(start)
-	file(REMOVE_RECURSE ${ROOT} ${manifest} ${BUILD}/install_record_degpad.txt)
-	file(MAKE_DIRECTORY ${ROOT})
-endfunction()
-
 start()
-install_into("")
-snapshot(plain)
-install_into(${stage})
-expect_installed("${stage}${prefix}")
-expect_uninstalled("the plain install, then one staged" "" "${plain}")
-
-start()
-install_into(${stage})
-snapshot(staged)
-install_into("")
-expect_installed(${prefix})
-expect_uninstalled("a staged install, then the plain one" "" "${staged}")
-
-start()
-install_into("sta ge")
-install_into("sta ge")
-expect_installed("${stage}${prefix}")
-snapshot(twice)
-uninstall(${ROOT}/elsewhere)
-# CMake wraps the message at blanks.
-string(REGEX REPLACE "[ \n]+" " " err "${err}")
-string(FIND "${err}" "went to DESTDIR=${stage}, not DESTDIR=${ROOT}/elsewhere:" at)
-if(rc EQUAL 0 OR at EQUAL -1)
-	message(FATAL_ERROR "uninstall with another DESTDIR: status ${rc}\n${err}")
+if(CASE MATCHES "^prefix:(.*)$")
+	install_into("${ROOT}/${CMAKE_MATCH_1}" "")
+	expect_planted_left("${CMAKE_MATCH_1}" "")
+elseif(CASE MATCHES "^relative:(.*)$")
+	install_into("${CMAKE_MATCH_1}" "")
+	expect_planted_left("from/${CMAKE_MATCH_1}" "")
+elseif(CASE MATCHES "^destdir:(.*)$")
+	set(destdir "${CMAKE_MATCH_1}")
+	install_into("${ROOT}/usr" "${destdir}")
+	set(rel "from/${destdir}${ROOT}/usr")
+	expect_installed("${ROOT}/${rel}")
+	snapshot("${ROOT}" installed)
+	uninstall("${ROOT}/elsewhere")
+	# CMake wraps the message at blanks.
+	string(REGEX REPLACE "[ \n]+" " " said "${out}")
+	string(REGEX REPLACE "[ \n]+" " " want "went to DESTDIR=${ROOT}/from/${destdir}, not DESTDIR=${ROOT}/elsewhere:")
+	string(FIND "${said}" "${want}" at)
+	if(rc EQUAL 0 OR at EQUAL -1)
+		message(FATAL_ERROR "uninstall with another DESTDIR: status ${rc}\n${out}")
+	endif()
+	expect_tree("uninstall with another DESTDIR" "${installed}")
+	expect_planted_left("${rel}" "${destdir}")
+elseif(CASE MATCHES "^sequence:([ps]+)$")
+	set(steps "${CMAKE_MATCH_1}")
+	string(REGEX MATCH ".$" last "${steps}")
+	string(REPLACE "${last}" "" others "${steps}")
+	foreach(run IN ITEMS others steps)
+		start()
+		string(REGEX MATCHALL "." order "${${run}}")
+		foreach(step IN LISTS order)
+			if(step STREQUAL "p")
+				install_into("${ROOT}/usr local" "")
+			else()
+				install_into("${ROOT}/usr local" "${ROOT}/stage")
+			endif()
+		endforeach()
+		if(run STREQUAL "others")
+			snapshot("${ROOT}" want)
+		endif()
+	endforeach()
+	uninstall("")
+	if(NOT rc EQUAL 0)
+		message(FATAL_ERROR "installs ${steps}, then uninstall: status ${rc}\n${out}")
+	endif()
+	expect_tree("installs ${steps}, then uninstall" "${want}")
+else()
+	message(FATAL_ERROR "no case ${CASE}")
 endif()
-expect_tree("uninstall with another DESTDIR" "${twice}")
-expect_uninstalled("two installs into one place" ${stage} "")
