@@ -1958,9 +1958,35 @@ constexpr std::size_t max_line = 512;
 char out[1 << 16];
 std::size_t used = 0;
 
+// Writes the n bytes at p to fd, until all are out or a write fails;
+// returns 0, or the reason of the failure. A write that a signal
+// interrupts is made again, and so is one that took part of the bytes,
+// from where it stopped. One that takes nothing of bytes that are left
+// fails with ENOSPC's reason, since it would be made again forever. A
+// descriptor left non-blocking by whoever shares it is waited for until
+// the reader has made room.
+int write_all(int fd, const char *p, std::size_t n)
+{
+	while (n > 0) {
+		const ssize_t w = write(fd, p, n);
+		if (w > 0) {
+			p += w;
+			n -= static_cast<std::size_t>(w);
+		} else if (w == 0) {
+			return ENOSPC;
+		} else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+			pollfd ready = {fd, POLLOUT, 0};
+			if (poll(&ready, 1, -1) < 0 && errno != EINTR)
+				return errno;
+		} else if (errno != EINTR) {
+			return errno;
+		}
+	}
+	return 0;
+}
+
 // Ends the program with status 1 and "degtable: write error: reason" on
-// standard error. The message gets one write: err(3)'s stdio would retry
-// forever a standard error that, like the output, takes nothing.
+// standard error, written whole unless standard error fails too.
 [[noreturn]] void fail_write(int error)
 {
 	constexpr std::string_view what = "degtable: write error: ";
@@ -1970,38 +1996,29 @@ std::size_t used = 0;
 	const std::size_t n =
 		what.size() + reason.copy(message + what.size(), sizeof message - what.size() - 1);
 	message[n] = '\n';
-	(void)!write(STDERR_FILENO, message, n + 1);
+	(void)write_all(STDERR_FILENO, message, n + 1);
 	std::exit(1);
 }
 
-// Writes the buffer out and empties it; the first failed write, a write
-// that takes nothing, or a failed wait for a full non-blocking descriptor
-// ends the program with status 1 and "degtable: write error: reason", the
-// reason of a write that takes nothing being ENOSPC's.
+// Writes the buffer out and empties it; a failed write ends the program
+// with status 1 and "degtable: write error: reason".
 void flush()
 {
-	const char *p = out;
-	while (used > 0) {
-		const ssize_t w = write(STDOUT_FILENO, p, used);
-		if (w <= 0) {
-			// A write that takes nothing of a buffer that is not empty
-			// would be retried forever: the sink is taken to be full.
-			if (w == 0)
-				errno = ENOSPC;
-			else if (errno == EINTR)
-				continue;
-			// A descriptor left non-blocking by whoever shares it: wait
-			// until the reader has made room.
-			if (errno == EAGAIN || errno == EWOULDBLOCK) {
-				pollfd ready = {STDOUT_FILENO, POLLOUT, 0};
-				if (poll(&ready, 1, -1) >= 0 || errno == EINTR)
-					continue;
-			}
-			fail_write(errno);
-		}
-		p += w;
-		used -= static_cast<std::size_t>(w);
-	}
+	if (const int error = write_all(STDOUT_FILENO, out, used))
+		fail_write(error);
+	used = 0;
+}
+
+// Writes what is left and closes standard output, since some file systems
+// (network ones, some FUSE ones) report a failed write only at its close:
+// that too is a write error. A standard output that was never open fails
+// its close with EBADF, and is no error where nothing was written to it;
+// a write to it would have failed first.
+void finish()
+{
+	flush();
+	if (close(STDOUT_FILENO) != 0 && errno != EBADF)
+		fail_write(errno);
 }
 
 void put(std::string_view s)
@@ -2113,7 +2130,7 @@ int main(int argc, char *argv[])
 {
 	if (argc != 3 && argc != 4) {
 		put("You must provide two or three integers.\n");
-		flush();
+		finish();
 		return 0;
 	}
 	const double first = std::strtod(argv[1], nullptr);
@@ -2123,7 +2140,7 @@ int main(int argc, char *argv[])
 	// A step that does not advance would repeat the first line forever.
 	if (step <= 0 && last >= first) {
 		put("The step must be a positive integer.\n");
-		flush();
+		finish();
 		return 0;
 	}
 
@@ -2131,6 +2148,6 @@ int main(int argc, char *argv[])
 	// begun; anything else, full buffers.
 	const char *const full = isatty(STDOUT_FILENO) == 1 ? out : out + sizeof out - max_line;
 	put_table(first, last, step, full);
-	flush();
+	finish();
 	return 0;
 }

@@ -21,55 +21,75 @@ namespace {
 char out[128];
 std::size_t used = 0;
 
+// Writes the n bytes at p to fd, until all are out or a write fails;
+// returns 0, or the reason of the failure. A write that a signal
+// interrupts is made again, and so is one that took part of the bytes,
+// from where it stopped. One that takes nothing of bytes that are left
+// fails with ENOSPC's reason, since it would be made again forever. A
+// descriptor left non-blocking by whoever shares it is waited for until
+// the reader has made room.
+int write_all(int fd, const char *p, std::size_t n)
+{
+	while (n > 0) {
+		const ssize_t w = write(fd, p, n);
+		if (w > 0) {
+			p += w;
+			n -= static_cast<std::size_t>(w);
+		} else if (w == 0) {
+			return ENOSPC;
+		} else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+			pollfd ready = {fd, POLLOUT, 0};
+			if (poll(&ready, 1, -1) < 0 && errno != EINTR)
+				return errno;
+		} else if (errno != EINTR) {
+			return errno;
+		}
+	}
+	return 0;
+}
+
 // Ends the program with status 1 and "padflip: write error: reason" on
-// standard error. The message gets one write: err(3)'s stdio would retry
-// forever a standard error that, like the output, takes nothing.
+// standard error, written whole unless standard error fails too.
 [[noreturn]] void fail_write(int error)
 {
 	constexpr std::string_view what = "padflip: write error: ";
 	char message[160];
-	what.copy(message, what.size());
 	const std::string_view reason = std::strerror(error);
-	const std::size_t n =
-		what.size() + reason.copy(message + what.size(), sizeof message - what.size() - 1);
+	const std::size_t kept = std::min(reason.size(), sizeof message - what.size() - 1);
+	std::memcpy(message, what.data(), what.size());
+	std::memcpy(message + what.size(), reason.data(), kept);
+	const std::size_t n = what.size() + kept;
 	message[n] = '\n';
-	(void)!write(STDERR_FILENO, message, n + 1);
+	(void)write_all(STDERR_FILENO, message, n + 1);
 	std::exit(1);
 }
 
-// Writes the line; a failed write, a write that takes nothing, or a
-// failed wait for a full non-blocking descriptor ends the program with
-// status 1 and "padflip: write error: reason", the reason of a write that
-// takes nothing being ENOSPC's.
+// Writes the line out and empties it; a failed write ends the program
+// with status 1 and "padflip: write error: reason".
 void flush()
 {
-	const char *p = out;
-	while (used > 0) {
-		const ssize_t w = write(STDOUT_FILENO, p, used);
-		if (w <= 0) {
-			// A write that takes nothing of a buffer that is not empty
-			// would be retried forever: the sink is taken to be full.
-			if (w == 0)
-				errno = ENOSPC;
-			else if (errno == EINTR)
-				continue;
-			// A descriptor left non-blocking by whoever shares it: wait
-			// until the reader has made room.
-			if (errno == EAGAIN || errno == EWOULDBLOCK) {
-				pollfd ready = {STDOUT_FILENO, POLLOUT, 0};
-				if (poll(&ready, 1, -1) >= 0 || errno == EINTR)
-					continue;
-			}
-			fail_write(errno);
-		}
-		p += w;
-		used -= static_cast<std::size_t>(w);
-	}
+	if (const int error = write_all(STDOUT_FILENO, out, used))
+		fail_write(error);
+	used = 0;
 }
 
+// Writes what is left and closes standard output, since some file systems
+// (network ones, some FUSE ones) report a failed write only at its close:
+// that too is a write error. A standard output that was never open fails
+// its close with EBADF, and is no error where nothing was written to it;
+// a write to it would have failed first.
+void finish()
+{
+	flush();
+	if (close(STDOUT_FILENO) != 0 && errno != EBADF)
+		fail_write(errno);
+}
+
+// memcpy, not string_view::copy, whose check of its bounds would link the
+// C++ library into a dynamic padflip for its exception alone.
 void put(std::string_view s)
 {
-	s.copy(out + used, s.size());
+	std::memcpy(out + used, s.data(), s.size());
 	used += s.size();
 }
 
@@ -107,12 +127,12 @@ int main(int argc, char *argv[])
 {
 	if (argc != 8 && argc != 11) {
 		put("You must enter 7 or 10 digits as a valid phone number.\n");
-		flush();
+		finish();
 		return 0;
 	}
 	for (int i = 1; i < argc; ++i)
 		put_code(read_whole(argv[i]));
 	put("\n");
-	flush();
+	finish();
 	return 0;
 }

@@ -106,6 +106,71 @@ inline void expect_zero_write_reported(const Args &args)
 	}
 }
 
+// Faults that strace injects into the system calls of the output, and what
+// the program must make of them: standard output closed at exit with a
+// failure that only the close reports is a write error (only that close
+// fails: the dynamic loader's own closes must succeed); the message of a
+// write error is written whole after a short or an interrupted write of
+// it (the first write, to /dev/full, fails with ENOSPC, and the second is
+// the message's); an interrupted write or wait of the output is made
+// again, and the output is whole.
+struct Injection {
+	const char *name;
+	Args inject; // strace's -e options
+	Sink sink;
+	std::string err;
+	int exit;
+};
+
+inline void PrintTo(const Injection &c, std::ostream *os) { *os << c.name; }
+
+class Injected : public testing::TestWithParam<Injection> {};
+
+// The operands of each program's injected runs, a line of output.
+Args injected_args();
+
+inline const std::string no_space = NAME ": write error: No space left on device\n";
+
+TEST_P(Injected, OutputAndStatus)
+{
+	if (!spawn::have_strace())
+		GTEST_SKIP() << "needs strace (Debian package strace)";
+	const Injection &c = GetParam();
+	Args traced = {"-qq", "-o", "/dev/null"};
+	for (std::string i : c.inject) {
+		// "@" stands for the number of the close of standard output.
+		if (const std::size_t at = i.find('@'); at != std::string::npos) {
+			const int n = spawn::stdout_close_number(PROGRAM, injected_args());
+			ASSERT_GT(n, 0) << "standard output is never closed";
+			i.replace(at, 1, std::to_string(n));
+		}
+		traced.insert(traced.end(), {"-e", i});
+	}
+	spawn::Options opt;
+	opt.sink = c.sink;
+	opt.timeout = std::chrono::seconds(10);
+	const auto r = spawn::run_traced(traced, PROGRAM, injected_args(), opt);
+	EXPECT_FALSE(r.timed_out);
+	if (c.sink == Sink::pipe) {
+		EXPECT_EQ(r.out, spawn::run(REFERENCE, injected_args()).out);
+	}
+	EXPECT_EQ(r.err, c.err);
+	EXPECT_EQ(r.exit, c.exit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Injected, testing::Values(
+	Injection{"close_fails", {"inject=close:error=EIO:when=@"}, Sink::pipe,
+		  NAME ": write error: Input/output error\n", 1},
+	Injection{"message_write_short", {"inject=write:retval=10:when=2"}, Sink::dev_full,
+		  no_space.substr(10), 1},
+	Injection{"message_write_interrupted", {"inject=write:error=EINTR:when=2"}, Sink::dev_full,
+		  no_space, 1},
+	Injection{"output_write_interrupted", {"inject=write:error=EINTR:when=1"}, Sink::pipe, "", 0},
+	Injection{"output_wait_interrupted",
+		  {"inject=write:error=EAGAIN:when=1", "inject=poll,ppoll:error=EINTR:when=1"},
+		  Sink::pipe, "", 0}),
+	[](const auto &info) { return std::string(info.param.name); });
+
 inline constexpr auto case_name = [](const auto &info) { return std::string(info.param.name); };
 
 // Every "$ NAME ..." example of the manual page prints what the page shows.

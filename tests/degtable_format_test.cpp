@@ -62,6 +62,8 @@ public:
 	Check &operator=(const Check &) = delete;
 	~Check()
 	{
+		// A class of values that turned out empty checked nothing.
+		EXPECT_GT(count, 0u) << "no value was checked";
 		testing::Test::RecordProperty("checks", std::to_string(count));
 		std::printf("[ checks   ] %" PRIu64 "\n", count);
 	}
@@ -156,8 +158,8 @@ TEST(GeneralTies, From1To1e6)
 }
 
 // Exact ties of %g from 10^6 up: (d + 1/2) 10^(x-5) = (2d + 1) 5^(x-5)
-// 2^(x-6), a double when its odd part fits 53 bits; ties of odd d are
-// taken negative.
+// 2^(x-6), a double when its odd part fits 53 bits, which from x = 21 up
+// it never does (5^16 (2d + 1) > 2^53); ties of odd d are taken negative.
 class GeneralTiesFrom1e6 : public testing::TestWithParam<int> {};
 
 TEST_P(GeneralTiesFrom1e6, AtExponent)
@@ -174,7 +176,7 @@ TEST_P(GeneralTiesFrom1e6, AtExponent)
 	}
 }
 
-INSTANTIATE_TEST_SUITE_P(X, GeneralTiesFrom1e6, testing::Range(6, 28));
+INSTANTIATE_TEST_SUITE_P(X, GeneralTiesFrom1e6, testing::Range(6, 21));
 
 // Exact ties of %f: a fraction o / 128 with o odd, in every binade where
 // the ulp is 2^-7 or finer (below 2^46). Below 1 every one; above, the

@@ -10,6 +10,8 @@
 
 #include "cases.hpp"
 
+Args injected_args() { return {"32", "212", "20"}; }
+
 namespace {
 
 const std::string usage = "You must provide two or three integers.\n";

@@ -7,6 +7,8 @@
 
 #include "cases.hpp"
 
+Args injected_args() { return {"5", "5", "5", "1", "2", "3", "4"}; }
+
 namespace {
 
 const std::string usage = "You must enter 7 or 10 digits as a valid phone number.\n";

@@ -88,6 +88,33 @@ inline pid_t launch(const std::string &path, const std::vector<std::string> &arg
 	return pid;
 }
 
+// Waits until pid is blocked in poll or ppoll, or has ended, as
+// /proc/PID/syscall and /proc/PID/stat tell, or until the deadline.
+inline void await_poll_or_end(pid_t pid, std::chrono::steady_clock::time_point deadline)
+{
+	const auto read_file = [](const std::string &file) {
+		std::string text;
+		if (std::FILE *f = std::fopen(file.c_str(), "r")) {
+			char buf[512];
+			text.assign(buf, std::fread(buf, 1, sizeof buf, f));
+			std::fclose(f);
+		}
+		return text;
+	};
+	const std::string proc = "/proc/" + std::to_string(pid);
+	while (std::chrono::steady_clock::now() < deadline) {
+		// The number of the call it is blocked in, first; the state
+		// follows the name, which is in parentheses.
+		const std::string call = read_file(proc + "/syscall");
+		const std::string stat = read_file(proc + "/stat");
+		const std::size_t name_end = stat.rfind(')');
+		const bool ended = name_end == std::string::npos || stat.compare(name_end, 3, ") Z") == 0;
+		if (call.starts_with("7 ") || call.starts_with("271 ") || ended)
+			return;
+		usleep(1000);
+	}
+}
+
 inline Result run(const std::string &path, const std::vector<std::string> &args,
 		  const Options &opt = {})
 {
@@ -148,9 +175,13 @@ inline Result run(const std::string &path, const std::vector<std::string> &args,
 		for (int i = 0; i < 2; ++i) {
 			if (fds[i] < 0 || p[i].revents == 0)
 				continue;
-			// Long enough for the program to start and find the pipe full.
-			if (i == 0 && opt.slow_nonblocking)
-				usleep(r.out.empty() ? 300'000 : 100);
+			// Only once the program waits for room, or has ended, however
+			// late it started: then it has found the pipe full.
+			if (i == 0 && opt.slow_nonblocking) {
+				if (r.out.empty())
+					await_poll_or_end(pid, deadline);
+				usleep(100);
+			}
 			const ssize_t n = read(fds[i], buf, i == 0 && opt.slow_nonblocking ? 4096 : sizeof buf);
 			if (n > 0)
 				dest[i]->append(buf, static_cast<std::size_t>(n));
@@ -195,6 +226,33 @@ inline Result run_traced(std::vector<std::string> traced, const std::string &pat
 	return run(strace, traced, opt);
 }
 
+// The calls of the system calls in trace (strace's -e trace= list) that
+// path makes with args, one a line as strace logs them; the output and
+// status are run's. Requires strace.
+inline std::vector<std::string> traced_calls(const std::string &trace, const std::string &path,
+					     const std::vector<std::string> &args,
+					     const Options &opt = {}, Result *result = nullptr)
+{
+	char log[] = "/tmp/degpad-calls-XXXXXX";
+	const int fd = mkstemp(log);
+	if (fd < 0)
+		std::perror("mkstemp"), std::abort();
+	close(fd);
+	const Result r = run_traced({"-qq", "-o", log, "-e", "trace=" + trace, "-e", "signal=none"},
+				    path, args, opt);
+	if (result != nullptr)
+		*result = r;
+	std::vector<std::string> calls;
+	std::FILE *f = std::fopen(log, "r");
+	char line[512];
+	while (f != nullptr && std::fgets(line, sizeof line, f) != nullptr)
+		calls.emplace_back(line);
+	if (f != nullptr)
+		std::fclose(f);
+	unlink(log);
+	return calls;
+}
+
 // The write calls that path makes to its standard output, and only to it
 // (an instrumented build also writes its counts to files), as strace logs
 // them; -1 without strace (Debian package strace). The output and status
@@ -204,29 +262,29 @@ inline long stdout_writes(const std::string &path, const std::vector<std::string
 {
 	if (!have_strace())
 		return -1;
-	char log[] = "/tmp/degpad-writes-XXXXXX";
-	const int fd = mkstemp(log);
-	if (fd < 0)
-		std::perror("mkstemp"), std::abort();
-	close(fd);
-	const Result r = run_traced({"-qq", "-o", log, "-e",
-				     "trace=write,writev,pwrite64,pwritev,pwritev2", "-e", "signal=none"},
-				    path, args, opt);
-	if (result != nullptr)
-		*result = r;
 	long writes = 0;
-	std::FILE *f = std::fopen(log, "r");
-	char line[512];
-	while (f != nullptr && std::fgets(line, sizeof line, f) != nullptr) {
-		const std::string_view l(line);
+	for (const std::string_view l :
+	     traced_calls("write,writev,pwrite64,pwritev,pwritev2", path, args, opt, result))
 		for (const char *call : {"write(1,", "writev(1,", "pwrite64(1,", "pwritev(1,", "pwritev2(1,"})
 			if (l.starts_with(call))
 				++writes;
-	}
-	if (f != nullptr)
-		std::fclose(f);
-	unlink(log);
 	return writes;
+}
+
+// The number, counted from 1, of path's first close of its standard output
+// among all its calls of close (the dynamic loader closes the libraries it
+// has mapped, and checks that they close); 0 where it makes none.
+inline int stdout_close_number(const std::string &path, const std::vector<std::string> &args)
+{
+	int n = 0;
+	for (const std::string_view l : traced_calls("close", path, args)) {
+		if (!l.starts_with("close("))
+			continue;
+		++n;
+		if (l.starts_with("close(1)"))
+			return n;
+	}
+	return 0;
 }
 
 // Two programs run on the same operands, their standard outputs compared as
