@@ -13,6 +13,7 @@
 #include <cstring>
 #include <string_view>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -460,6 +461,202 @@ struct Kept {
 };
 
 Kept kept;
+
+// Checks.
+
+// A build with DEGTABLE_CHECK set (the check preset) makes each line of a
+// table twice more and stops at the first that differs: afresh from its
+// value, by put_line from empty caches, and by the standard library's
+// exact conversions, std::to_chars's general and fixed forms at precision
+// 6, which are %g's and %f's; its value is the table's own sum, the
+// previous line's plus the step. It also checks that the table ends where
+// that sum passes LAST, and counts the lines of each kind that made them,
+// written at exit to the file that DEGTABLE_CHECK_COUNTS names, if any.
+// Other builds call none of it, and the compiler leaves it out.
+
+#ifndef DEGTABLE_CHECK
+#define DEGTABLE_CHECK 0
+#endif
+constexpr bool checking = DEGTABLE_CHECK != 0;
+
+// What made a line: put_line afresh from its value, put_big_line, or a
+// model counted from the line before, by the function (and, for
+// count_wide_lines, the instance) that counts it.
+enum class Kind {
+	afresh,
+	big,
+	classes,
+	one_class,
+	wide,
+	wide_turn,
+	wide_one_class,
+	wide_in_doubt,
+	exponent,
+	exponent_steady,
+	exponent_kept,
+	exponent_computed,
+	exponent_computed_steady,
+	exponent_computed_kept_up,
+	exponent_computed_kept_down,
+	count
+};
+
+constexpr std::array<const char *, static_cast<std::size_t>(Kind::count)> kind_names = {
+	"afresh",
+	"big",
+	"classes",
+	"one_class",
+	"wide",
+	"wide_turn",
+	"wide_one_class",
+	"wide_in_doubt",
+	"exponent",
+	"exponent_steady",
+	"exponent_kept",
+	"exponent_computed",
+	"exponent_computed_steady",
+	"exponent_computed_kept_up",
+	"exponent_computed_kept_down"};
+
+struct CheckState {
+	// Set up by main, for the message: none in process.
+	const char *const *argv = nullptr;
+	int argc = 0;
+	// Set up by put_table: the table's LAST and step.
+	double last = 0;
+	double inc = 0;
+	// Moved by each line checked.
+	double next = 0;        // the value of the next line, by the table's sum
+	double previous = 0;    // that of the line before it
+	std::uint64_t line = 0; // the lines of this table checked
+	// The lines of each kind, over every table.
+	std::array<std::uint64_t, static_cast<std::size_t>(Kind::count)> made{};
+};
+
+CheckState check;
+
+[[gnu::always_inline]] inline char *put_line(char *p, double f, int s, bool more);
+int write_all(int fd, const char *p, std::size_t n);
+
+// Writes text to standard error and ends the program with SIGABRT.
+[[noreturn]] void check_failed(std::string_view text)
+{
+	char message[2048];
+	std::size_t n = 0;
+	const auto add = [&](std::string_view t) {
+		const std::size_t k = std::min(t.size(), sizeof message - 1 - n);
+		std::memcpy(message + n, t.data(), k);
+		n += k;
+	};
+	add("degtable: check failed: degtable");
+	for (int i = 1; i < check.argc; ++i) {
+		add(" ");
+		add(check.argv[i]);
+	}
+	if (check.argc == 0)
+		add(" (in process)");
+	add(": ");
+	add(text);
+	add("\n");
+	(void)write_all(STDERR_FILENO, message, n);
+	std::abort();
+}
+
+// The line of v by the standard library's conversions, into p.
+char *reference_line(char *p, char *end, double v)
+{
+	p = std::to_chars(p, end, v, std::chars_format::general, 6).ptr;
+	*p++ = '\t';
+	p = std::to_chars(p, end, (v - 32.0) * 5.0 / 9.0, std::chars_format::fixed, 6).ptr;
+	*p++ = '\n';
+	return p;
+}
+
+// Checks the lines in [from, to), which kind made, the first of them that
+// of check.next.
+void check_lines(const char *from, const char *to, Kind kind)
+{
+	while (from < to) {
+		const char *const end = static_cast<const char *>(std::memchr(
+						from, '\n', static_cast<std::size_t>(to - from))) +
+			1;
+		const std::string_view made(from, static_cast<std::size_t>(end - from));
+		const double v = check.next;
+		char want[1024];
+		const std::string_view reference(
+			want,
+			static_cast<std::size_t>(reference_line(want, want + sizeof want, v) -
+						 want));
+		char fresh[1024];
+		const Kept saved = kept;
+		kept = {};
+		const std::string_view afresh(
+			fresh, static_cast<std::size_t>(put_line(fresh, v, 0, false) - fresh));
+		kept = saved;
+		++check.line;
+		if (made != reference || made != afresh) {
+			char text[1536];
+			char *t = text;
+			const auto add = [&](std::string_view s) {
+				t += s.copy(t, std::min<std::size_t>(s.size(), 400));
+			};
+			add("line ");
+			t = std::to_chars(t, text + sizeof text, check.line).ptr;
+			add(", made by ");
+			add(kind_names[static_cast<std::size_t>(kind)]);
+			add(": \"");
+			add(made.substr(0, made.size() - 1));
+			add("\", afresh \"");
+			add(afresh.substr(0, afresh.size() - 1));
+			add("\", by the library \"");
+			add(reference.substr(0, reference.size() - 1));
+			add("\"");
+			check_failed(std::string_view(text, static_cast<std::size_t>(t - text)));
+		}
+		++check.made[static_cast<std::size_t>(kind)];
+		check.previous = v;
+		check.next = v + check.inc;
+		from = end;
+	}
+}
+
+// At the table's end: the next value by the table's sum lies past last,
+// or the sum stops moving there (an infinity, or from 2^53 up), where
+// put_table ends the table at that line.
+void check_end(double first)
+{
+	const bool ended = check.line == 0
+		? !(check.last >= first)
+		: !(check.last >= check.next) || check.next == check.previous;
+	if (!ended)
+		check_failed("the table ended before its last line");
+}
+
+// Adds the count of each kind's lines to the file that
+// DEGTABLE_CHECK_COUNTS names, a line "kind count" each, in one write.
+void write_check_counts()
+{
+	const char *name = std::getenv("DEGTABLE_CHECK_COUNTS");
+	if (name == nullptr)
+		return;
+	char text[1024];
+	char *t = text;
+	for (std::size_t k = 0; k < kind_names.size(); ++k) {
+		t += std::string_view(kind_names[k]).copy(t, 40);
+		*t++ = ' ';
+		t = std::to_chars(t, text + sizeof text, check.made[k]).ptr;
+		*t++ = '\n';
+	}
+	// A failed write loses this run's counts alone: the faults that the
+	// tests inject into write make it fail too.
+	const int fd = open(name, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+	if (fd >= 0) {
+		(void)write_all(fd, text, static_cast<std::size_t>(t - text));
+		close(fd);
+	}
+}
+
+// Checks end.
 
 // Kept apart from put_count, so that its usual path needs no stack frame.
 // The digit before the number is set to '0', since a carry stops at the
@@ -989,6 +1186,7 @@ u64 six_decimals(double a)
 template <bool one_class>
 std::int64_t count_lines(char *&p, const char *full, std::int64_t n)
 {
+	[[maybe_unused]] const char *const from = p;
 	Line &w = kept.line;
 	char *const line = w.text + 1;
 	char *const f_digit = line + w.f_last;
@@ -1049,6 +1247,8 @@ std::int64_t count_lines(char *&p, const char *full, std::int64_t n)
 		w.left -= made;
 	w.r = r;
 	p = q;
+	if constexpr (checking)
+		check_lines(from, p, one_class ? Kind::one_class : Kind::classes);
 	return made;
 }
 
@@ -1156,10 +1356,29 @@ enum class Celsius { classes, one_class, one_in_doubt, computed };
 // digit count, else ending the model (model_line, fact 9); the next
 // line's move writes J's again.
 // A direction of 1 or -1 fixes up as true or false.
+// The kind of an instance of count_wide_lines, for the check build.
+template <bool exponent, Celsius celsius, bool turn, bool keep, bool steady, int direction>
+constexpr Kind wide_kind()
+{
+	if constexpr (!exponent)
+		return turn                                ? Kind::wide_turn
+			: celsius == Celsius::one_class    ? Kind::wide_one_class
+			: celsius == Celsius::one_in_doubt ? Kind::wide_in_doubt
+							   : Kind::wide;
+	else if constexpr (celsius == Celsius::computed)
+		return keep      ? (direction > 0 ? Kind::exponent_computed_kept_up
+						  : Kind::exponent_computed_kept_down)
+			: steady ? Kind::exponent_computed_steady
+				 : Kind::exponent_computed;
+	else
+		return keep ? Kind::exponent_kept : steady ? Kind::exponent_steady : Kind::exponent;
+}
+
 template <bool exponent, Celsius celsius, bool turn = false, bool keep = false, bool steady = false,
 	  int direction = 0>
 std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 {
+	[[maybe_unused]] const char *const from = p;
 	constexpr bool computed = celsius == Celsius::computed;
 	constexpr bool one = celsius == Celsius::one_class || celsius == Celsius::one_in_doubt;
 	static_assert(!computed || exponent);
@@ -1326,6 +1545,8 @@ std::int64_t count_wide_lines(char *&p, const char *full, std::int64_t n)
 	w.f_len = f_len;
 	w.r = r;
 	p = q;
+	if constexpr (checking)
+		check_lines(from, p, wide_kind<exponent, celsius, turn, keep, steady, direction>());
 	return made;
 }
 
@@ -1997,12 +2218,15 @@ int write_all(int fd, const char *p, std::size_t n)
 		what.size() + reason.copy(message + what.size(), sizeof message - what.size() - 1);
 	message[n] = '\n';
 	(void)write_all(STDERR_FILENO, message, n + 1);
+	if constexpr (checking)
+		write_check_counts();
 	std::exit(1);
 }
 
 // Writes the buffer out and empties it; a failed write ends the program
-// with status 1 and "degtable: write error: reason".
-void flush()
+// with status 1 and "degtable: write error: reason". Out of line, so
+// that put_table's loops keep their registers.
+[[gnu::noinline]] void flush()
 {
 	if (const int error = write_all(STDOUT_FILENO, out, used))
 		fail_write(error);
@@ -2019,6 +2243,8 @@ void finish()
 	flush();
 	if (close(STDOUT_FILENO) != 0 && errno != EBADF)
 		fail_write(errno);
+	if constexpr (checking)
+		write_check_counts();
 }
 
 void put(std::string_view s)
@@ -2098,6 +2324,12 @@ void put_table(double first, double last, double inc, const char *full)
 	// Every step is counted where a model serves: by count_lines, or where
 	// w.wide is set by count_wide_lines (model_line, facts 6 to 8).
 	const int s = inc >= 1 && inc < 0x1p31 ? static_cast<int>(inc) : 0;
+	if constexpr (checking) {
+		check.last = last;
+		check.inc = inc;
+		check.next = first;
+		check.line = 0;
+	}
 	char *p = out;
 	for (double f = first; last >= f;) {
 		if (p > full) {
@@ -2105,11 +2337,16 @@ void put_table(double first, double last, double inc, const char *full)
 			flush();
 			p = out;
 		}
+		[[maybe_unused]] const char *const line = p;
 		if (const double a = std::fabs(f); a >= 0x1p53 && a < 0x1p90) {
 			p = put_big_line(p, f);
+			if constexpr (checking)
+				check_lines(line, p, Kind::big);
 		} else {
 			// A line that the table's last follows makes no model.
 			p = put_line(p, f, s, f + inc <= last);
+			if constexpr (checking)
+				check_lines(line, p, Kind::afresh);
 			f = put_counted(p, f, last, inc, s, full);
 		}
 		// For a step of 1 the sum stops changing from 2^53 up, at most one
@@ -2122,12 +2359,18 @@ void put_table(double first, double last, double inc, const char *full)
 		f = next;
 	}
 	used = static_cast<std::size_t>(p - out);
+	if constexpr (checking)
+		check_end(first);
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
+	if constexpr (checking) {
+		check.argv = argv;
+		check.argc = argc;
+	}
 	if (argc != 3 && argc != 4) {
 		put("You must provide two or three integers.\n");
 		finish();

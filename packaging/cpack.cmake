@@ -5,13 +5,11 @@ if(CPACK_SOURCE_PACKAGE_FILE_NAME AND CPACK_PACKAGE_FILE_NAME STREQUAL CPACK_SOU
 	message(FATAL_ERROR "the source package is what git tracks at a commit, made by the "
 		"source_package target: cmake --build <build> --target source_package")
 elseif(CPACK_GENERATOR STREQUAL "DEB")
-	# The .deb alone carries the lintian overrides, and the control file of
-	# a static build names the static libraries in the binaries
+	# The .deb alone carries the lintian overrides; dpkg-deb repacks it,
+	# and names the static libraries of a static build in its control file
 	# (packaging/deb-fields.cmake).
 	set(CPACK_COMPONENTS_ALL degpad lintian)
-	if(CPACK_DEGPAD_STATIC)
-		set(CPACK_POST_BUILD_SCRIPTS ${CPACK_DEGPAD_SOURCE_DIR}/packaging/deb-fields.cmake)
-	endif()
+	set(CPACK_POST_BUILD_SCRIPTS ${CPACK_DEGPAD_SOURCE_DIR}/packaging/deb-fields.cmake)
 else()
 	# The tarball unpacks into a folder of its own name.
 	set(CPACK_COMPONENTS_ALL degpad)

@@ -1,15 +1,17 @@
-# Run by cpack after it has made the .deb of a static build: adds to its
-# control file the field that CPack cannot write, Static-Built-Using, naming
-# the source packages whose static libraries the binaries contain, at the
-# versions installed here. The libraries are those that the compiler of the
-# build links (CPACK_DEGPAD_CXX_COMPILER, asked with -print-file-name), and
-# dpkg says which package holds each, so any GCC version or clang serves.
-# dpkg-deb repacks the .deb with the time stamps of SOURCE_DATE_EPOCH, so
-# the package stays reproducible.
+# Run by cpack after it has made the .deb: repacks it with dpkg-deb, whose
+# archive members have fixed modes (CPack's follow the packer's umask), and
+# the time stamps of SOURCE_DATE_EPOCH, so the package stays reproducible.
+# For a static build it first adds to the control file the field that CPack
+# cannot write, Static-Built-Using, naming the source packages whose static
+# libraries the binaries contain, at the versions installed here. The
+# libraries are those that the compiler of the build links
+# (CPACK_DEGPAD_CXX_COMPILER, asked with -print-file-name), and dpkg says
+# which package holds each, so any GCC version or clang serves.
+cmake_policy(VERSION 3.25)
 find_program(DPKG_DEB dpkg-deb)
 find_program(DPKG_QUERY dpkg-query)
 if(NOT DPKG_DEB OR NOT DPKG_QUERY)
-	message(WARNING "no dpkg-deb: the .deb does not name its static libraries")
+	message(WARNING "no dpkg-deb: the .deb keeps CPack's modes and does not name its static libraries")
 	return()
 endif()
 
@@ -41,21 +43,24 @@ function(owner path out)
 	message(FATAL_ERROR "no installed package holds ${path}: cannot name the static libraries")
 endfunction()
 
-set(sources "")
-foreach(lib libc.a libm.a libstdc++.a libgcc.a libgcc_eh.a)
-	execute_process(COMMAND ${CPACK_DEGPAD_CXX_COMPILER} -print-file-name=${lib}
-		OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-	# A library that the compiler cannot find comes back as its bare name.
-	if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")
-		message(FATAL_ERROR "${CPACK_DEGPAD_CXX_COMPILER} finds no ${lib}: cannot name the static libraries")
-	endif()
-	owner("${path}" pkg)
-	execute_process(COMMAND ${DPKG_QUERY} -W "-f=\${source:Package} (= \${source:Version})" ${pkg}
-		OUTPUT_VARIABLE source COMMAND_ERROR_IS_FATAL ANY)
-	list(APPEND sources "${source}")
-endforeach()
-list(REMOVE_DUPLICATES sources)
-list(JOIN sources ", " built_using)
+set(built_using "")
+if(CPACK_DEGPAD_STATIC)
+	set(sources "")
+	foreach(lib libc.a libm.a libstdc++.a libgcc.a libgcc_eh.a)
+		execute_process(COMMAND ${CPACK_DEGPAD_CXX_COMPILER} -print-file-name=${lib}
+			OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+		# A library that the compiler cannot find comes back as its bare name.
+		if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")
+			message(FATAL_ERROR "${CPACK_DEGPAD_CXX_COMPILER} finds no ${lib}: cannot name the static libraries")
+		endif()
+		owner("${path}" pkg)
+		execute_process(COMMAND ${DPKG_QUERY} -W "-f=\${source:Package} (= \${source:Version})" ${pkg}
+			OUTPUT_VARIABLE source COMMAND_ERROR_IS_FATAL ANY)
+		list(APPEND sources "${source}")
+	endforeach()
+	list(REMOVE_DUPLICATES sources)
+	list(JOIN sources ", " built_using)
+endif()
 
 foreach(deb IN LISTS CPACK_PACKAGE_FILES)
 	if(NOT deb MATCHES "\\.deb$")
@@ -64,9 +69,11 @@ foreach(deb IN LISTS CPACK_PACKAGE_FILES)
 	set(tree ${deb}.tree)
 	file(REMOVE_RECURSE ${tree})
 	execute_process(COMMAND ${DPKG_DEB} -R ${deb} ${tree} COMMAND_ERROR_IS_FATAL ANY)
-	file(READ ${tree}/DEBIAN/control control)
-	string(STRIP "${control}" control)
-	file(WRITE ${tree}/DEBIAN/control "${control}\nStatic-Built-Using: ${built_using}\n")
+	if(NOT built_using STREQUAL "")
+		file(READ ${tree}/DEBIAN/control control)
+		string(STRIP "${control}" control)
+		file(WRITE ${tree}/DEBIAN/control "${control}\nStatic-Built-Using: ${built_using}\n")
+	endif()
 	execute_process(COMMAND ${DPKG_DEB} --root-owner-group -Zxz -b ${tree} ${deb}
 		OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 	file(REMOVE_RECURSE ${tree})

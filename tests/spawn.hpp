@@ -253,10 +253,11 @@ inline std::vector<std::string> traced_calls(const std::string &trace, const std
 	return calls;
 }
 
-// The write calls that path makes to its standard output, and only to it
-// (an instrumented build also writes its counts to files), as strace logs
-// them; -1 without strace (Debian package strace). The output and status
-// are run's.
+// The write calls that path makes to its standard output, and only to it,
+// as strace logs them, up to its close: an instrumented build writes its
+// counts to files as it exits, the first of them on descriptor 1 once that
+// is closed. -1 without strace (Debian package strace). The output and
+// status are run's.
 inline long stdout_writes(const std::string &path, const std::vector<std::string> &args,
 			  const Options &opt = {}, Result *result = nullptr)
 {
@@ -264,10 +265,13 @@ inline long stdout_writes(const std::string &path, const std::vector<std::string
 		return -1;
 	long writes = 0;
 	for (const std::string_view l :
-	     traced_calls("write,writev,pwrite64,pwritev,pwritev2", path, args, opt, result))
+	     traced_calls("write,writev,pwrite64,pwritev,pwritev2,close", path, args, opt, result)) {
+		if (l.starts_with("close(1)"))
+			break;
 		for (const char *call : {"write(1,", "writev(1,", "pwrite64(1,", "pwritev(1,", "pwritev2(1,"})
 			if (l.starts_with(call))
 				++writes;
+	}
 	return writes;
 }
 

@@ -1,0 +1,33 @@
+# Sums the lines that each kind made over every degtable that the check
+# build's tests ran (COUNTS, a line "kind count" from each run of each
+# kind), and fails, naming them, where a kind made none: a kind that no
+# test reaches is a kind that no test checks.
+#   cmake -DCOUNTS=FILE -P check_counts.cmake
+cmake_minimum_required(VERSION 3.25)
+if(NOT EXISTS "${COUNTS}")
+	message(FATAL_ERROR "no ${COUNTS}: no degtable of the check build ran")
+endif()
+file(STRINGS "${COUNTS}" lines)
+set(kinds "")
+foreach(line IN LISTS lines)
+	if(NOT line MATCHES "^([a-z_]+) ([0-9]+)$")
+		message(FATAL_ERROR "${COUNTS}: not a count: ${line}")
+	endif()
+	set(kind ${CMAKE_MATCH_1})
+	if(NOT DEFINED made_${kind})
+		list(APPEND kinds ${kind})
+		set(made_${kind} 0)
+	endif()
+	math(EXPR made_${kind} "${made_${kind}} + ${CMAKE_MATCH_2}")
+endforeach()
+set(none "")
+foreach(kind IN LISTS kinds)
+	message(STATUS "${kind}: ${made_${kind}} lines")
+	if(made_${kind} EQUAL 0)
+		list(APPEND none ${kind})
+	endif()
+endforeach()
+if(NOT none STREQUAL "")
+	list(JOIN none ", " none)
+	message(FATAL_ERROR "no line was made by: ${none}")
+endif()
