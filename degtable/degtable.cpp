@@ -573,8 +573,9 @@ char *reference_line(char *p, char *end, double v)
 }
 
 // Checks the lines in [from, to), which kind made, the first of them that
-// of check.next.
-void check_lines(const char *from, const char *to, Kind kind)
+// of check.next. This and the two below are called only where checking,
+// hence maybe_unused.
+[[maybe_unused]] void check_lines(const char *from, const char *to, Kind kind)
 {
 	while (from < to) {
 		const char *const end = static_cast<const char *>(std::memchr(
@@ -623,7 +624,7 @@ void check_lines(const char *from, const char *to, Kind kind)
 // At the table's end: the next value by the table's sum lies past last,
 // or the sum stops moving there (an infinity, or from 2^53 up), where
 // put_table ends the table at that line.
-void check_end(double first)
+[[maybe_unused]] void check_end(double first)
 {
 	const bool ended = check.line == 0
 		? !(check.last >= first)
@@ -634,7 +635,7 @@ void check_end(double first)
 
 // Adds the count of each kind's lines to the file that
 // DEGTABLE_CHECK_COUNTS names, a line "kind count" each, in one write.
-void write_check_counts()
+[[maybe_unused]] void write_check_counts()
 {
 	const char *name = std::getenv("DEGTABLE_CHECK_COUNTS");
 	if (name == nullptr)
