@@ -1808,7 +1808,12 @@ std::int64_t exponent_form_left(std::int64_t i)
 //     whole and fr is not).
 //  3. They stay in [10^5, 10^6) at x while 10^x <= ip < 999999.5 pw, the
 //     first tie that carries to 10^6, which raises x (999999 is odd). A
-//     magnitude below 10^x at x, one that carried, makes no model.
+//     magnitude that carried, low = 999999.5 10^(x-6) <= ip + fr < 10^x,
+//     shows 10^5 at x, as %g prints it: d0 = 99999 with rem >= 0.95 pw,
+//     which rounds d0 up to 10^5 by fact 2 (for a whole f at low itself,
+//     a tie, since 99999 is odd); moving up, d0 reaches 10^5 at 10^x and
+//     fact 2 goes on, and moving down the lines stop while ip >= low, whole
+//     where x >= 7. At x = 6 (low = 999999.5), it makes no model.
 //  4. For s < pw (sq = 0, as keep needs), d moves by at most one a line,
 //     since s <= pw - 1 and each d's run is at least pw - 1 long (pw - 1
 //     for a whole f's odd d, pw + 1 for an even one, pw for a fraction),
@@ -1820,7 +1825,8 @@ std::int64_t wide_exponent_form(Line &w, std::int64_t ip, int s, bool up, bool w
 				std::int64_t top)
 {
 	const auto pw = static_cast<std::int64_t>(pow10[static_cast<std::size_t>(x - 5)]);
-	const std::int64_t from = 100000 * pw;
+	// The lowest magnitude shown at x (fact 3).
+	const std::int64_t from = x == 6 ? 1000000 : 99999 * pw + 19 * pw / 20;
 	if (ip < from)
 		return 0;
 	w.exponent = true;

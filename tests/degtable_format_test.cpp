@@ -825,6 +825,40 @@ TEST(Counting, WideSteps)
 	std::printf("[ tables   ] %" PRIu64 "\n", tables);
 }
 
+// Magnitudes that %g rounds up into the next power of ten, from
+// low = 999999.5 10^(x-6), which prints as 1e+x, to 10^x: tables of 120
+// lines across low and across 10^x, moving up (f > 0) and down (f < 0),
+// whole (from low - 1 to low + 1) and with fractions either side of low,
+// by steps of 1 to 9 and larger ones either side of pw = 10^(x-5), whose
+// exponent forms are counted differently (kept while d stays for s < pw).
+TEST(Counting, CarriedExponentForms)
+{
+	Tables table;
+	std::mt19937_64 rng(20261219);
+	std::uint64_t tables = 0;
+	for (int x = 7; x <= 15; ++x) {
+		const double low = 999999.5 * static_cast<double>(ten_to(x - 6));
+		const auto pw = static_cast<std::int64_t>(ten_to(x - 5));
+		std::vector<std::int64_t> steps = {1, 2, 3, 7, 9, 10, 13, 99, 1000, 1000000, 2147483647};
+		for (const std::int64_t s : {pw / 2, pw - 1, pw, pw + 1})
+			if (s <= INT32_MAX)
+				steps.push_back(s);
+		for (const std::int64_t s : steps)
+			for (const double at : {low, static_cast<double>(ten_to(x))})
+				for (const double sign : {1.0, -1.0})
+					for (const double delta : {-1.0, 0.0, 1.0, -0.75, -0.5, 0.25, 0.5}) {
+						if (rng() % stride != 0)
+							continue;
+						const double first =
+							sign * (at + delta) - 60.0 * static_cast<double>(s);
+						table(first, first + 120.0 * static_cast<double>(s),
+						      static_cast<int>(s));
+						++tables;
+					}
+	}
+	std::printf("[ tables   ] %" PRIu64 "\n", tables);
+}
+
 // Tables of step 1 across 10, 100, ..., 10^5, where the count of %g's
 // decimals changes while the fraction stays the same within the binade.
 TEST(Lines, DecimalsAcrossEachLength)
