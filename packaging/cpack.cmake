@@ -5,16 +5,16 @@ if(CPACK_SOURCE_PACKAGE_FILE_NAME AND CPACK_PACKAGE_FILE_NAME STREQUAL CPACK_SOU
 	message(FATAL_ERROR "the source package is what git tracks at a commit, made by the "
 		"source_package target: cmake --build <build> --target source_package")
 elseif(CPACK_GENERATOR STREQUAL "DEB")
-	# The .deb alone carries the lintian overrides; dpkg-deb repacks it,
-	# and names the static libraries of a static build in its control file
-	# (packaging/deb-fields.cmake).
+	# The .deb alone carries the lintian overrides.
 	set(CPACK_COMPONENTS_ALL degpad lintian)
-	set(CPACK_POST_BUILD_SCRIPTS ${CPACK_DEGPAD_SOURCE_DIR}/packaging/deb-fields.cmake)
 else()
 	# The tarball unpacks into a folder of its own name.
 	set(CPACK_COMPONENTS_ALL degpad)
 	set(CPACK_COMPONENT_INCLUDE_TOPLEVEL_DIRECTORY ON)
 endif()
+# Each package is repacked, the .deb's control file naming the static
+# libraries of a static build (packaging/repack.cmake).
+set(CPACK_POST_BUILD_SCRIPTS ${CPACK_DEGPAD_SOURCE_DIR}/packaging/repack.cmake)
 
 # Reproducible packages: every time stamp in them is that of the commit
 # they are built from, unless SOURCE_DATE_EPOCH already says otherwise. A

@@ -1,57 +1,91 @@
-# Included by the install script twice, with degpad_build (the build
-# directory) and degpad_step set:
-#  - begin, before the first file, with degpad_dirs (the directories that
-#    the install writes into, one a line, below the prefix or absolute):
-#    notes where the install goes and each of them, or of their parents,
-#    that it is about to create;
-#  - end, after the last file, with degpad_paths (the files that it wrote,
-#    one a line, the same way): adds each file's hash, and the note becomes
-#    the record that packaging/uninstall.cmake reads (packaging/record.cmake
-#    says what it holds).
-# A failed install so leaves the last one's record as it was. CPack's own
-# installs, into a folder _CPack_Packages wherever cpack -B puts it, make
-# no record.
+# Included by the install script twice for each component that it
+# installs, with degpad_build (the build directory) and degpad_step set:
+#  - begin, before the component's first file, with degpad_dirs (the
+#    directories that it writes into, one a line, below the prefix or
+#    absolute): writes RECORD.new, with where the install goes, the
+#    directories that earlier installs from this build created and that
+#    still stand, and each of degpad_dirs, or of their parents, that does
+#    not exist yet;
+#  - end, after its last file, with degpad_paths (the files that it wrote,
+#    the same way): adds each file's real path and hash, gives each
+#    directory created its real path and identity (device, inode and
+#    birth), and makes RECORD.new the record (packaging/record.cmake says
+#    what it holds).
+# CPack's own installs, into its staging folders, make no record.
 cmake_policy(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/record.cmake")
 
 degpad_record_file("${degpad_build}" degpad_record)
 set(degpad_pending "${degpad_record}.new")
 
-# Where path (below the prefix, or absolute) lands, as file(INSTALL) puts
-# it: the prefix made absolute from the working directory, DESTDIR put
-# before it, and that made absolute from the working directory too.
+# Where path (below the prefix, or absolute) lands, spelled as
+# file(INSTALL) spells it: a relative prefix taken from the working
+# directory, DESTDIR put before it, and a relative DESTDIR taken from the
+# working directory too. No "." or ".." is taken out, since the system
+# resolves them, through whatever links they pass.
 function(degpad_landing path out)
 	if(NOT IS_ABSOLUTE "${path}")
 		set(path "${CMAKE_INSTALL_PREFIX}/${path}")
 	endif()
-	get_filename_component(path "${path}" ABSOLUTE)
-	get_filename_component(path "$ENV{DESTDIR}${path}" ABSOLUTE)
+	if(NOT IS_ABSOLUTE "${path}")
+		set(path "${CMAKE_CURRENT_SOURCE_DIR}/${path}")
+	endif()
+	set(path "$ENV{DESTDIR}${path}")
+	if(NOT IS_ABSOLUTE "${path}")
+		set(path "${CMAKE_CURRENT_SOURCE_DIR}/${path}")
+	endif()
 	set(${out} "${path}" PARENT_SCOPE)
 endfunction()
 
 degpad_landing("." degpad_root)
-string(FIND "${degpad_root}/" "/_CPack_Packages/" degpad_at)
-if(degpad_at GREATER_EQUAL 0)
+if(degpad_root MATCHES "/_CPack_Packages/[^/]+/[^/]+/degpad-[^/]*(/|$)")
 	return()
 endif()
 
 if(degpad_step STREQUAL "end")
 	degpad_read_record("${degpad_pending}" degpad_lines)
+	set(degpad_done "${degpad_record_header}")
+	set(degpad_created "")
+	foreach(degpad_line IN LISTS degpad_lines)
+		if(degpad_line MATCHES "^(destdir|from|dir) ")
+			list(APPEND degpad_done "${degpad_line}")
+		elseif(degpad_line MATCHES "^created (.*)$")
+			list(APPEND degpad_created "${CMAKE_MATCH_1}")
+		endif()
+	endforeach()
+	file(REAL_PATH "${degpad_root}" degpad_real)
+	degpad_encode("${degpad_real}" degpad_root_field)
+	list(INSERT degpad_done 1 "root ${degpad_root_field}")
+	foreach(degpad_field IN LISTS degpad_created)
+		degpad_decode("${degpad_field}" degpad_dir)
+		if(IS_DIRECTORY "${degpad_dir}" AND NOT IS_SYMLINK "${degpad_dir}")
+			file(REAL_PATH "${degpad_dir}" degpad_real)
+			degpad_identity("${degpad_real}" degpad_id)
+			degpad_encode("${degpad_real}" degpad_field)
+			list(APPEND degpad_done "dir ${degpad_root_field} ${degpad_id} ${degpad_field}")
+		endif()
+	endforeach()
 	string(REPLACE "\n" ";" degpad_paths "${degpad_paths}")
 	foreach(degpad_path IN LISTS degpad_paths)
 		degpad_landing("${degpad_path}" degpad_file)
+		file(REAL_PATH "${degpad_file}" degpad_file)
 		file(SHA256 "${degpad_file}" degpad_hash)
 		degpad_encode("${degpad_file}" degpad_file)
-		list(APPEND degpad_lines "file ${degpad_hash} ${degpad_file}")
+		list(APPEND degpad_done "file ${degpad_hash} ${degpad_file}")
 	endforeach()
-	list(JOIN degpad_lines "\n" degpad_text)
-	file(WRITE "${degpad_pending}" "${degpad_text}\n")
-	file(RENAME "${degpad_pending}" "${degpad_record}")
+	list(REMOVE_DUPLICATES degpad_done)
+	degpad_write_record("${degpad_record}" "${degpad_done}")
+	file(REMOVE "${degpad_pending}")
 	return()
 endif()
 
-degpad_encode("${degpad_root}" degpad_root_field)
-set(degpad_lines "${degpad_record_header}" "root ${degpad_root_field}")
+# Every file is copied, even one that CMake would leave as up to date
+# (perhaps a user's, with the same time): what is left is not what this
+# install wrote.
+set(ENV{CMAKE_INSTALL_ALWAYS} 1)
+
+degpad_encode("${degpad_root}" degpad_field)
+set(degpad_lines "${degpad_record_header}" "pending ${degpad_field}")
 if(NOT "$ENV{DESTDIR}" STREQUAL "")
 	get_filename_component(degpad_destdir "$ENV{DESTDIR}" ABSOLUTE)
 	degpad_encode("${degpad_destdir}" degpad_destdir)
@@ -61,18 +95,37 @@ degpad_encode("${CMAKE_CURRENT_SOURCE_DIR}" degpad_from)
 list(APPEND degpad_lines "from ${degpad_from}")
 
 # The directories that earlier installs from this build created, into any
-# root, are still theirs to remove; then those that this one will create.
+# root, are still theirs to remove where they stand as they were made;
+# those that an install which did not finish may have created, too.
 degpad_read_record("${degpad_record}" degpad_last)
 if(degpad_last MATCHES "^${degpad_record_header}(;|$)")
-	list(FILTER degpad_last INCLUDE REGEX "^dir ")
-	list(APPEND degpad_lines ${degpad_last})
+	foreach(degpad_line IN LISTS degpad_last)
+		if(degpad_line MATCHES "^dir ")
+			degpad_dir_stands("${degpad_line}" degpad_stands)
+			if(degpad_stands)
+				list(APPEND degpad_lines "${degpad_line}")
+			endif()
+		endif()
+	endforeach()
 endif()
+degpad_read_record("${degpad_pending}" degpad_unfinished)
+if(degpad_unfinished MATCHES "^${degpad_record_header}(;|$)")
+	list(FILTER degpad_unfinished INCLUDE REGEX "^created ")
+	list(APPEND degpad_lines ${degpad_unfinished})
+endif()
+
+# Then those that this one will create: each of its directories that is
+# not there yet, and its parents up to the first that is, but for the
+# "." and ".." of the path as given.
 string(REPLACE "\n" ";" degpad_dirs "${degpad_dirs}")
 foreach(degpad_dir IN LISTS degpad_dirs)
 	degpad_landing("${degpad_dir}" degpad_path)
 	while(NOT EXISTS "${degpad_path}" AND NOT IS_SYMLINK "${degpad_path}")
-		degpad_encode("${degpad_path}" degpad_field)
-		list(APPEND degpad_lines "dir ${degpad_root_field} ${degpad_field}")
+		get_filename_component(degpad_name "${degpad_path}" NAME)
+		if(NOT degpad_name STREQUAL "." AND NOT degpad_name STREQUAL "..")
+			degpad_encode("${degpad_path}" degpad_field)
+			list(APPEND degpad_lines "created ${degpad_field}")
+		endif()
 		get_filename_component(degpad_path "${degpad_path}" DIRECTORY)
 	endwhile()
 endforeach()

@@ -1,31 +1,42 @@
 # The record of a build's last install, shared by the install script
 # (packaging/install_record.cmake) and the uninstall target
 # (packaging/uninstall.cmake). One line a fact, its fields apart by blanks:
-#   degpad-install-record 2
-#   root ROOT              where the install went: DESTDIR and prefix
+#   degpad-install-record 3
+#   root ROOT              where the install went, DESTDIR and prefix
 #   destdir DESTDIR        DESTDIR made absolute; no line without one
-#   from DIR               the directory the install ran in
+#   from DIR               the directory that the install ran in
 #   file SHA256 PATH       a file that it wrote, and its hash then
-#   dir ROOT PATH          a directory that an install from this build into
-#                          ROOT created, deepest first after sorting
-# Every path is absolute, DESTDIR included, and written with %, blanks,
-# line ends, semicolons, brackets and backslashes as %XX: a line is then
-# one element of a CMake list, and its fields never run together, whatever
-# the prefix holds. The `dir` lines outlive an uninstall of another root,
-# so that installing there again and uninstalling still finds them.
+#   dir ROOT ID PATH       a directory that an install from this build into
+#                          ROOT created, with its device, inode and time of
+#                          birth then (degpad_identity)
+# Every path is absolute and real (no link, "." or ".." in it), DESTDIR
+# included, and written with %, blanks, line ends, semicolons, brackets
+# and backslashes as %XX: a line is then one element of a CMake list, and
+# its fields never run together, whatever the prefix holds. The `dir`
+# lines outlive an uninstall of another root, so that installing there
+# again and uninstalling still finds them.
+#
+# While an install runs, its record is RECORD.new, which names the
+# directories that it may create (`created PATH`, as the install spells
+# them) in place of `dir` lines, and no files; the install's end makes it
+# RECORD. One that is left means that the last install did not finish.
 cmake_policy(VERSION 3.25)
 
-set(degpad_record_header "degpad-install-record 2")
+set(degpad_record_header "degpad-install-record 3")
 
 # The record of the build directory build, or the one that the
 # environment's DEGPAD_INSTALL_RECORD names (the tests', which must leave
-# a user's own alone).
+# a user's own alone), which must be absolute: the install and the
+# uninstall target run in different directories.
 function(degpad_record_file build out)
+	set(file "${build}/install_record.txt")
 	if(NOT "$ENV{DEGPAD_INSTALL_RECORD}" STREQUAL "")
-		set(${out} "$ENV{DEGPAD_INSTALL_RECORD}" PARENT_SCOPE)
-	else()
-		set(${out} "${build}/install_record.txt" PARENT_SCOPE)
+		set(file "$ENV{DEGPAD_INSTALL_RECORD}")
+		if(NOT IS_ABSOLUTE "${file}")
+			message(FATAL_ERROR "DEGPAD_INSTALL_RECORD=${file} is not an absolute path")
+		endif()
 	endif()
+	set(${out} "${file}" PARENT_SCOPE)
 endfunction()
 
 # "%" first on the way in and last on the way out: every other "%" of an
@@ -67,4 +78,40 @@ function(degpad_read_record file out)
 		string(REPLACE "\n" ";" lines "${text}")
 	endif()
 	set(${out} "${lines}" PARENT_SCOPE)
+endfunction()
+
+function(degpad_write_record file lines)
+	list(JOIN lines "\n" text)
+	file(WRITE "${file}.tmp" "${text}\n")
+	file(RENAME "${file}.tmp" "${file}")
+endfunction()
+
+# "DEV:INODE:BIRTH" of path, not following a link there, or "" where it is
+# gone: a directory removed and made again may get its inode back, but not
+# its time of birth (0 where the file system keeps none).
+function(degpad_identity path out)
+	execute_process(COMMAND stat -c %d:%i:%.9W -- "${path}" OUTPUT_VARIABLE id
+		OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE rc ERROR_QUIET)
+	if(NOT rc EQUAL 0)
+		set(id "")
+	endif()
+	set(${out} "${id}" PARENT_SCOPE)
+endfunction()
+
+# Whether the `dir` line is still the directory that it names: there, the
+# same identity, reached by no link.
+function(degpad_dir_stands line out)
+	set(stands FALSE)
+	if(line MATCHES "^dir [^ ]+ ([^ ]+) ([^ ]+)$")
+		set(id "${CMAKE_MATCH_1}")
+		degpad_decode("${CMAKE_MATCH_2}" dir)
+		if(IS_DIRECTORY "${dir}" AND NOT IS_SYMLINK "${dir}")
+			file(REAL_PATH "${dir}" real)
+			degpad_identity("${dir}" now)
+			if(real STREQUAL dir AND now STREQUAL id)
+				set(stands TRUE)
+			endif()
+		endif()
+	endif()
+	set(${out} ${stands} PARENT_SCOPE)
 endfunction()

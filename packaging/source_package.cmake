@@ -20,12 +20,21 @@ if(NOT rc EQUAL 0)
 		"the source package is what git tracks at a commit")
 endif()
 set(package "${OUT}/${NAME}.tar.gz")
-# Git settings of the packer's that would change the bytes are set here:
-# modes as Debian wants them, and text as committed.
-execute_process(COMMAND ${GIT} -C ${SOURCE} -c tar.umask=0022 -c core.autocrlf=false
-		-c core.eol=lf archive --format=tar.gz "--prefix=${NAME}/"
-		-o "${package}" ${id}
+# Nothing of the packer's git settings or attributes may change the bytes:
+# the archive is made in a bare copy of the repository, without its
+# info/attributes, with no global or system settings or attributes, and
+# with the modes that Debian wants.
+set(copy "${OUT}/${NAME}.git")
+file(REMOVE_RECURSE "${copy}")
+execute_process(COMMAND ${GIT} clone -q --bare --no-hardlinks ${SOURCE} "${copy}"
 	COMMAND_ERROR_IS_FATAL ANY)
+set(ENV{GIT_CONFIG_GLOBAL} /dev/null)
+set(ENV{GIT_CONFIG_NOSYSTEM} 1)
+set(ENV{GIT_ATTR_NOSYSTEM} 1)
+execute_process(COMMAND ${GIT} -C "${copy}" -c tar.umask=0022 archive --format=tar.gz
+		"--prefix=${NAME}/" -o "${package}" ${id}
+	COMMAND_ERROR_IS_FATAL ANY)
+file(REMOVE_RECURSE "${copy}")
 message(STATUS "Packed ${COMMIT} (${id}) into ${package}")
 execute_process(COMMAND ${GIT} -C ${SOURCE} status --porcelain
 	OUTPUT_VARIABLE changes RESULT_VARIABLE rc)

@@ -1,24 +1,34 @@
 # Undoes the last install from the build directory BUILD, by its record
-# (packaging/record.cmake): removes each file that the install wrote,
-# by its path, where it still holds what the install wrote, and names
-# each one that does not and is left; then, deepest first, each directory
-# that an install from this build into the same root created and that is
-# left empty. Nothing is removed by a pattern or recursively. A DESTDIR in
-# the environment must name the same place as the install's, a relative
-# one taken from the directory that the install ran in (this script runs
-# in the build directory).
+# (packaging/record.cmake): removes each file that the install wrote, by
+# its path, where it is still a regular file there, reached by no link,
+# that holds what the install wrote, and names each one that is not and
+# is left; then, deepest first, each directory that an install from this
+# build into the same root created, where it still stands as it was made
+# and is left empty (rmdir). Nothing is removed by a pattern or
+# recursively. A DESTDIR in the environment must name the same place as
+# the install's, a relative one taken from the directory that the install
+# ran in (this script runs in the build directory). Where anything cannot
+# be removed, the record stays as it was, and running this again goes on.
 #   cmake -DBUILD=DIR -P uninstall.cmake
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/record.cmake")
 
 degpad_record_file("${BUILD}" record)
+if(EXISTS "${record}.new")
+	degpad_read_record("${record}.new" lines)
+	list(FILTER lines INCLUDE REGEX "^pending ")
+	string(REGEX REPLACE "^pending " "" where "${lines}")
+	degpad_decode("${where}" where)
+	message(FATAL_ERROR "the last install from this build, into ${where}, did not finish: "
+		"nothing was removed; install again, then uninstall")
+endif()
 degpad_read_record("${record}" lines)
 if(NOT lines MATCHES "^${degpad_record_header}(;|$)")
 	if(lines STREQUAL "")
 		message(FATAL_ERROR "nothing to uninstall: ${record} records no install from this build")
 	endif()
-	message(FATAL_ERROR "${record} was written by an older build, and names no hashes: "
-		"nothing was removed; install again, then uninstall")
+	message(FATAL_ERROR "${record} was written by an older build of degpad: nothing was "
+		"removed; install again, then uninstall")
 endif()
 
 set(root "")
@@ -50,6 +60,7 @@ if(root STREQUAL "")
 	message(FATAL_ERROR "nothing to uninstall: the last install from this build was "
 		"uninstalled already")
 endif()
+
 if(NOT "$ENV{DESTDIR}" STREQUAL "")
 	get_filename_component(asked "$ENV{DESTDIR}" ABSOLUTE BASE_DIR "${from}")
 	if(NOT asked STREQUAL destdir)
@@ -66,6 +77,7 @@ if(NOT "$ENV{DESTDIR}" STREQUAL "")
 	endif()
 endif()
 
+set(failed FALSE)
 foreach(line IN LISTS files)
 	string(REGEX MATCH "^file ([0-9a-f]+) (.*)$" line "${line}")
 	set(hash "${CMAKE_MATCH_1}")
@@ -73,28 +85,52 @@ foreach(line IN LISTS files)
 	if(NOT EXISTS "${file}" AND NOT IS_SYMLINK "${file}")
 		continue()
 	endif()
-	set(now "")
-	if(NOT IS_DIRECTORY "${file}" AND EXISTS "${file}")
-		file(SHA256 "${file}" now)
+	# A link, a directory or a device or pipe in the file's place, or a
+	# link on the way to it, is not what the install wrote; only then is
+	# the file read, for its hash.
+	execute_process(COMMAND stat -c %F -- "${file}" OUTPUT_VARIABLE type
+		OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+	set(why "")
+	if(NOT type MATCHES "^regular (empty )?file$")
+		set(why "it is now a ${type}")
+	else()
+		file(REAL_PATH "${file}" real)
+		if(NOT real STREQUAL file)
+			set(why "a link on its way leads to ${real}")
+		else()
+			file(SHA256 "${file}" now)
+			if(NOT now STREQUAL hash)
+				set(why "it no longer holds what the install wrote")
+			endif()
+		endif()
 	endif()
-	if(NOT now STREQUAL hash)
-		message(NOTICE "Keeping ${file}: it no longer holds what the install wrote")
+	if(NOT why STREQUAL "")
+		message(NOTICE "Keeping ${file}: ${why}")
 		continue()
 	endif()
 	message(STATUS "Removing ${file}")
 	file(REMOVE "${file}")
 	if(EXISTS "${file}")
-		message(FATAL_ERROR "could not remove ${file}")
+		message(NOTICE "could not remove ${file}")
+		set(failed TRUE)
 	endif()
 endforeach()
 
-# Sorted down, each directory comes before its parent, whose encoded path
-# begins its own. rmdir removes a directory only while it is empty.
+# Sorted down by path, each directory comes before its parent, whose
+# encoded path begins its own. rmdir removes a directory only while it is
+# empty.
+list(TRANSFORM dirs REPLACE "^dir ([^ ]+) ([^ ]+) (.*)$" "\\3 \\1 \\2")
 list(SORT dirs ORDER DESCENDING)
-foreach(line IN LISTS dirs)
-	string(REGEX MATCH "^dir [^ ]* (.*)$" line "${line}")
+foreach(entry IN LISTS dirs)
+	string(REGEX MATCH "^([^ ]+) ([^ ]+) ([^ ]+)$" entry "${entry}")
+	set(line "dir ${CMAKE_MATCH_2} ${CMAKE_MATCH_3} ${CMAKE_MATCH_1}")
 	degpad_decode("${CMAKE_MATCH_1}" dir)
-	if(NOT IS_DIRECTORY "${dir}" OR IS_SYMLINK "${dir}")
+	if(NOT EXISTS "${dir}" AND NOT IS_SYMLINK "${dir}")
+		continue()
+	endif()
+	degpad_dir_stands("${line}" stands)
+	if(NOT stands)
+		message(NOTICE "Keeping ${dir}: it is not the directory that the install created")
 		continue()
 	endif()
 	execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C rmdir -- "${dir}"
@@ -104,15 +140,17 @@ foreach(line IN LISTS dirs)
 	elseif(err MATCHES "Directory not empty")
 		message(NOTICE "Keeping ${dir}/: it is not empty")
 	else()
-		message(SEND_ERROR "could not remove ${dir}/: ${err}")
+		message(NOTICE "could not remove ${dir}/: ${err}")
+		set(failed TRUE)
 	endif()
 endforeach()
 
+if(failed)
+	message(FATAL_ERROR "the uninstall did not finish: its record stays, so that running it "
+		"again goes on")
+endif()
 if(kept STREQUAL "")
 	file(REMOVE "${record}")
 else()
-	list(PREPEND kept "${degpad_record_header}")
-	list(JOIN kept "\n" text)
-	file(WRITE "${record}.new" "${text}\n")
-	file(RENAME "${record}.new" "${record}")
+	degpad_write_record("${record}" "${degpad_record_header};${kept}")
 endif()

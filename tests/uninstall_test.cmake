@@ -15,6 +15,19 @@
 #                 ROOT/stage (s), in the order S says: uninstall undoes the
 #                 last, and the tree left is that of S without the installs
 #                 into the last one's place
+#   swapped:      after an install into ROOT/p, its share/doc is made a link
+#                 to another tree holding the same files: those are kept
+#   unfinished:   an install into ROOT/b that fails, after one into ROOT/a:
+#                 uninstall refuses and removes nothing; installed again
+#                 into ROOT/b, it removes all of that, and ROOT/a stays
+#   recreated:    an install into ROOT/st, which the user then removes and
+#                 makes again with a bin/ of their own: a second install
+#                 and uninstall leave the user's directories
+#   odd_files:    an installed file replaced by a FIFO, another by a link to
+#                 a file of the same bytes, one planted before the install
+#                 with the time of the file that it installs: uninstall
+#                 keeps and names the first two, and does not wait on the
+#                 FIFO; the install wrote the third
 # The record is the test's own (DEGPAD_INSTALL_RECORD), so that a user's
 # record of the build's own install stays as it was. Paths are never put in
 # CMake lists here, nor DESTDIR in cmake -E env, since the names hold what
@@ -163,6 +176,84 @@ elseif(CASE MATCHES "^sequence:([ps]+)$")
 		message(FATAL_ERROR "installs ${steps}, then uninstall: status ${rc}\n${out}")
 	endif()
 	expect_tree("installs ${steps}, then uninstall" "${want}")
+elseif(CASE STREQUAL "swapped")
+	install_into("${ROOT}/p" "")
+	file(COPY "${ROOT}/p/share/doc" DESTINATION "${ROOT}/other/share")
+	file(WRITE "${ROOT}/other/share/doc/keep" "keep\n")
+	file(REMOVE_RECURSE "${ROOT}/p/share/doc")
+	file(CREATE_LINK "${ROOT}/other/share/doc" "${ROOT}/p/share/doc" SYMBOLIC)
+	snapshot("${ROOT}/other" other)
+	uninstall("")
+	if(NOT rc EQUAL 0 OR NOT out MATCHES "Keeping [^\n]*/p/share/doc/degpad/README.md")
+		message(FATAL_ERROR "uninstall through a link: status ${rc}\n${out}")
+	endif()
+	snapshot("${ROOT}/other" after)
+	if(NOT after STREQUAL other)
+		message(FATAL_ERROR "uninstall through a link changed ${ROOT}/other:\n${after}\n${out}")
+	endif()
+elseif(CASE STREQUAL "unfinished")
+	install_into("${ROOT}/a" "")
+	# The user's b/share, without and then with a file in the way.
+	file(MAKE_DIRECTORY "${ROOT}/b/share")
+	snapshot("${ROOT}" first)
+	file(WRITE "${ROOT}/b/share/doc" "in the way\n")
+	set_destdir("")
+	execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix "${ROOT}/b"
+			--component degpad
+		RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
+	if(rc EQUAL 0)
+		message(FATAL_ERROR "an install through a file did not fail")
+	endif()
+	snapshot("${ROOT}" failed)
+	uninstall("")
+	string(REGEX REPLACE "[ \n]+" " " said "${out}")
+	if(rc EQUAL 0 OR NOT said MATCHES "did not finish: nothing was removed")
+		message(FATAL_ERROR "uninstall after an install that failed: status ${rc}\n${out}")
+	endif()
+	expect_tree("uninstall after an install that failed" "${failed}")
+	file(REMOVE "${ROOT}/b/share/doc")
+	install_into("${ROOT}/b" "")
+	uninstall("")
+	if(NOT rc EQUAL 0)
+		message(FATAL_ERROR "uninstall: status ${rc}\n${out}")
+	endif()
+	expect_tree("uninstall after the install that failed was made again" "${first}")
+elseif(CASE STREQUAL "recreated")
+	install_into("${ROOT}/st" "")
+	file(REMOVE_RECURSE "${ROOT}/st")
+	file(MAKE_DIRECTORY "${ROOT}/st/bin")
+	snapshot("${ROOT}" mine)
+	install_into("${ROOT}/st" "")
+	uninstall("")
+	if(NOT rc EQUAL 0)
+		message(FATAL_ERROR "uninstall: status ${rc}\n${out}")
+	endif()
+	expect_tree("uninstall of an install into the user's own directories" "${mine}")
+elseif(CASE STREQUAL "odd_files")
+	set(doc "${ROOT}/p/share/doc/degpad")
+	file(WRITE "${doc}/README.md" "mine\n")
+	file(TOUCH_NOCREATE "${doc}/README.md")
+	execute_process(COMMAND touch -r "${CMAKE_CURRENT_LIST_DIR}/../README.md" "${doc}/README.md"
+		COMMAND_ERROR_IS_FATAL ANY)
+	install_into("${ROOT}/p" "")
+	file(SHA256 "${doc}/README.md" installed)
+	file(SHA256 "${CMAKE_CURRENT_LIST_DIR}/../README.md" source)
+	if(NOT installed STREQUAL source)
+		message(FATAL_ERROR "the install left a planted README.md in place")
+	endif()
+	file(REMOVE "${doc}/LICENSE" "${doc}/copyright")
+	execute_process(COMMAND mkfifo "${doc}/LICENSE" COMMAND_ERROR_IS_FATAL ANY)
+	file(WRITE "${ROOT}/copyright" "")
+	file(COPY_FILE "${BUILD}/copyright" "${ROOT}/copyright")
+	file(CREATE_LINK "${ROOT}/copyright" "${doc}/copyright" SYMBOLIC)
+	uninstall("")
+	if(NOT rc EQUAL 0 OR NOT out MATCHES "Keeping [^\n]*/LICENSE: it is now a fifo"
+	   OR NOT out MATCHES "Keeping [^\n]*/copyright: it is now a symbolic link")
+		message(FATAL_ERROR "uninstall of odd files: status ${rc}\n${out}")
+	endif()
+	if(NOT EXISTS "${ROOT}/copyright" OR NOT IS_SYMLINK "${doc}/copyright")
+		message(FATAL_ERROR "uninstall removed a link or what it leads to")
+	endif()
 else()
 	message(FATAL_ERROR "no case ${CASE}")
 endif()

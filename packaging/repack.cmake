@@ -1,13 +1,46 @@
-# Run by cpack after it has made the .deb: repacks it with dpkg-deb, whose
-# archive members have fixed modes (CPack's follow the packer's umask), and
-# the time stamps of SOURCE_DATE_EPOCH, so the package stays reproducible.
-# For a static build it first adds to the control file the field that CPack
-# cannot write, Static-Built-Using, naming the source packages whose static
-# libraries the binaries contain, at the versions installed here. The
-# libraries are those that the compiler of the build links
-# (CPACK_DEGPAD_CXX_COMPILER, asked with -print-file-name), and dpkg says
-# which package holds each, so any GCC version or clang serves.
+# Run by cpack after it has made the packages: repacks each of them, so that
+# nothing of the packer's enters it.
+#  - The .deb, with dpkg-deb, whose archive members have fixed modes
+#    (CPack's follow the umask) and owners, and the time stamps of
+#    SOURCE_DATE_EPOCH. For a static build its control file first gets the
+#    field that CPack cannot write, Static-Built-Using, naming the source
+#    packages whose static libraries the binaries contain, at the versions
+#    installed here: those that the compiler of the build links
+#    (CPACK_DEGPAD_CXX_COMPILER, asked with -print-file-name), and dpkg
+#    says which package holds each, so any GCC version or clang serves.
+#  - The .tar.gz, with GNU tar and gzip: its folder too, names sorted, owner
+#    and group 0 (CPack's are the packer's), the modes that the staging
+#    directory had (packaging/modes.cmake), the times of SOURCE_DATE_EPOCH.
+# Each is unpacked into a tree beside it, whose modes are set again, since
+# unpacking into a set-group-ID directory passes that bit on.
 cmake_policy(VERSION 3.25)
+
+function(normalise tree)
+	execute_process(COMMAND chmod -R a-st,u=rwX,go=rX -- "${tree}" COMMAND_ERROR_IS_FATAL ANY)
+endfunction()
+
+foreach(tgz IN LISTS CPACK_PACKAGE_FILES)
+	if(NOT tgz MATCHES "/([^/]+)\\.tar\\.gz$")
+		continue()
+	endif()
+	set(top "${CMAKE_MATCH_1}")
+	set(tree "${tgz}.tree")
+	file(REMOVE_RECURSE "${tree}")
+	file(MAKE_DIRECTORY "${tree}")
+	execute_process(COMMAND tar -xpzf "${tgz}" -C "${tree}" COMMAND_ERROR_IS_FATAL ANY)
+	normalise("${tree}")
+	set(mtime "")
+	if(DEFINED ENV{SOURCE_DATE_EPOCH})
+		set(mtime "--mtime=@$ENV{SOURCE_DATE_EPOCH}")
+	endif()
+	execute_process(COMMAND tar --sort=name --owner=0 --group=0 --numeric-owner --format=gnu
+			${mtime} -C "${tree}" -cf - "${top}"
+		COMMAND gzip -9n
+		OUTPUT_FILE "${tgz}.new" COMMAND_ERROR_IS_FATAL ANY)
+	file(RENAME "${tgz}.new" "${tgz}")
+	file(REMOVE_RECURSE "${tree}")
+endforeach()
+
 find_program(DPKG_DEB dpkg-deb)
 find_program(DPKG_QUERY dpkg-query)
 if(NOT DPKG_DEB OR NOT DPKG_QUERY)
@@ -69,6 +102,7 @@ foreach(deb IN LISTS CPACK_PACKAGE_FILES)
 	set(tree ${deb}.tree)
 	file(REMOVE_RECURSE ${tree})
 	execute_process(COMMAND ${DPKG_DEB} -R ${deb} ${tree} COMMAND_ERROR_IS_FATAL ANY)
+	normalise("${tree}")
 	if(NOT built_using STREQUAL "")
 		file(READ ${tree}/DEBIAN/control control)
 		string(STRIP "${control}" control)
