@@ -20,16 +20,19 @@ set(CPACK_POST_BUILD_SCRIPTS ${CPACK_DEGPAD_SOURCE_DIR}/packaging/repack.cmake)
 # they are built from, unless SOURCE_DATE_EPOCH already says otherwise. A
 # tree unpacked from the source package has no history, and there
 # packaging/commit-time holds its commit's time (git archive writes it); in
-# a checkout it holds no number, and git says.
-if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+# a checkout it holds no number, and git says, whoever owns the checkout
+# (git log reads no more than the commit).
+if("$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
 	file(STRINGS ${CPACK_DEGPAD_SOURCE_DIR}/packaging/commit-time epoch LIMIT_COUNT 1)
+	set(said "")
 	if(NOT epoch MATCHES "^[0-9]+$")
-		execute_process(COMMAND git -C ${CPACK_DEGPAD_SOURCE_DIR} log -1 --format=%ct
-			OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+		execute_process(COMMAND git -c safe.directory=* -C ${CPACK_DEGPAD_SOURCE_DIR}
+				log -1 --format=%ct
+			OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_VARIABLE said)
 	endif()
 	if(epoch MATCHES "^[0-9]+$")
 		set(ENV{SOURCE_DATE_EPOCH} ${epoch})
 	else()
-		message(WARNING "no git history: the packages carry the time of packing")
+		message(WARNING "no git history (${said}): the packages carry the time of packing")
 	endif()
 endif()

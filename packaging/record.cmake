@@ -86,15 +86,32 @@ function(degpad_write_record file lines)
 	file(RENAME "${file}.tmp" "${file}")
 endfunction()
 
-# "DEV:INODE:BIRTH" of path, not following a link there, or "" where it is
-# gone: a directory removed and made again may get its inode back, but not
-# its time of birth (0 where the file system keeps none).
-function(degpad_identity path out)
-	execute_process(COMMAND stat -c %d:%i:%.9W -- "${path}" OUTPUT_VARIABLE id
+# The output of a command of the system run on path (its last argument,
+# kept apart: a list would split a path at its semicolons), in the C
+# locale, since it is read: stat's text and decimal point, realpath's
+# messages. "" where it fails.
+function(degpad_run_on path out)
+	execute_process(COMMAND env LC_ALL=C ${ARGN} -- "${path}" OUTPUT_VARIABLE text
 		OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE rc ERROR_QUIET)
 	if(NOT rc EQUAL 0)
-		set(id "")
+		set(text "")
 	endif()
+	set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# The real path of path as the system resolves it, links and then "..";
+# "" where it is gone. (file(REAL_PATH) takes ".." off as text first.)
+function(degpad_real_path path out)
+	degpad_run_on("${path}" real realpath -e)
+	set(${out} "${real}" PARENT_SCOPE)
+endfunction()
+
+# "DEV:INODE:BIRTH" of path, not following a link there, or "" where
+# nothing is there (CMake's EXISTS says no too where path cannot be read).
+# A directory removed and made again may get its inode back, but not its
+# time of birth; where the file system keeps none, BIRTH is 0.
+function(degpad_identity path out)
+	degpad_run_on("${path}" id stat -c %d:%i:%.9W)
 	set(${out} "${id}" PARENT_SCOPE)
 endfunction()
 
@@ -106,7 +123,7 @@ function(degpad_dir_stands line out)
 		set(id "${CMAKE_MATCH_1}")
 		degpad_decode("${CMAKE_MATCH_2}" dir)
 		if(IS_DIRECTORY "${dir}" AND NOT IS_SYMLINK "${dir}")
-			file(REAL_PATH "${dir}" real)
+			degpad_real_path("${dir}" real)
 			degpad_identity("${dir}" now)
 			if(real STREQUAL dir AND now STREQUAL id)
 				set(stands TRUE)

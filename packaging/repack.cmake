@@ -15,6 +15,11 @@
 # unpacking into a set-group-ID directory passes that bit on.
 cmake_policy(VERSION 3.25)
 
+# Nor the packer's defaults for the tools.
+foreach(var GZIP TAR_OPTIONS DPKG_DEB_COMPRESSOR_TYPE DPKG_DEB_COMPRESSOR_LEVEL)
+	unset(ENV{${var}})
+endforeach()
+
 function(normalise tree)
 	execute_process(COMMAND chmod -R a-st,u=rwX,go=rX -- "${tree}" COMMAND_ERROR_IS_FATAL ANY)
 endfunction()
@@ -30,7 +35,7 @@ foreach(tgz IN LISTS CPACK_PACKAGE_FILES)
 	execute_process(COMMAND tar -xpzf "${tgz}" -C "${tree}" COMMAND_ERROR_IS_FATAL ANY)
 	normalise("${tree}")
 	set(mtime "")
-	if(DEFINED ENV{SOURCE_DATE_EPOCH})
+	if(NOT "$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
 		set(mtime "--mtime=@$ENV{SOURCE_DATE_EPOCH}")
 	endif()
 	execute_process(COMMAND tar --sort=name --owner=0 --group=0 --numeric-owner --format=gnu
@@ -103,12 +108,29 @@ foreach(deb IN LISTS CPACK_PACKAGE_FILES)
 	file(REMOVE_RECURSE ${tree})
 	execute_process(COMMAND ${DPKG_DEB} -R ${deb} ${tree} COMMAND_ERROR_IS_FATAL ANY)
 	normalise("${tree}")
+	# Installed-Size as the files' sizes give it, in KiB rounded up, and
+	# one for each directory and other entry: CPack counts a directory's
+	# own size, which the file system of the build decides.
+	execute_process(COMMAND find "${tree}" -mindepth 1 -path "${tree}/DEBIAN" -prune -o
+			( -type f -printf "%s\\n" ) -o -printf "0\\n"
+		OUTPUT_VARIABLE sizes COMMAND_ERROR_IS_FATAL ANY)
+	string(REGEX REPLACE "\n$" "" sizes "${sizes}")
+	string(REPLACE "\n" ";" sizes "${sizes}")
+	set(kib 0)
+	foreach(size IN LISTS sizes)
+		if(size EQUAL 0)
+			set(size 1)
+		endif()
+		math(EXPR kib "${kib} + (${size} + 1023) / 1024")
+	endforeach()
+	file(READ ${tree}/DEBIAN/control control)
+	string(STRIP "${control}" control)
+	string(REGEX REPLACE "\nInstalled-Size: [0-9]+" "\nInstalled-Size: ${kib}" control "${control}")
 	if(NOT built_using STREQUAL "")
-		file(READ ${tree}/DEBIAN/control control)
-		string(STRIP "${control}" control)
-		file(WRITE ${tree}/DEBIAN/control "${control}\nStatic-Built-Using: ${built_using}\n")
+		string(APPEND control "\nStatic-Built-Using: ${built_using}")
 	endif()
-	execute_process(COMMAND ${DPKG_DEB} --root-owner-group -Zxz -b ${tree} ${deb}
+	file(WRITE ${tree}/DEBIAN/control "${control}\n")
+	execute_process(COMMAND ${DPKG_DEB} --root-owner-group -Zxz -z6 -b ${tree} ${deb}
 		OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 	file(REMOVE_RECURSE ${tree})
 endforeach()

@@ -13,6 +13,18 @@ find_program(GIT git)
 if(NOT GIT)
 	message(FATAL_ERROR "no git (Debian package git): the source package is what git tracks")
 endif()
+# Nothing of the packer's git settings, attributes or templates may change
+# the bytes: no global, system or environment settings, and the archive
+# made from a bare copy of the repository, without its info/ (where local
+# attributes are), with the modes that Debian wants. The checkout may be
+# another user's.
+set(ENV{GIT_CONFIG_GLOBAL} /dev/null)
+set(ENV{GIT_CONFIG_NOSYSTEM} 1)
+set(ENV{GIT_ATTR_NOSYSTEM} 1)
+unset(ENV{GIT_CONFIG_PARAMETERS})
+unset(ENV{GIT_CONFIG_COUNT})
+unset(ENV{GIT_TEMPLATE_DIR})
+set(GIT ${GIT} -c safe.directory=*)
 execute_process(COMMAND ${GIT} -C ${SOURCE} rev-parse --verify --quiet "${COMMIT}^{commit}"
 	OUTPUT_VARIABLE id OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
@@ -20,17 +32,11 @@ if(NOT rc EQUAL 0)
 		"the source package is what git tracks at a commit")
 endif()
 set(package "${OUT}/${NAME}.tar.gz")
-# Nothing of the packer's git settings or attributes may change the bytes:
-# the archive is made in a bare copy of the repository, without its
-# info/attributes, with no global or system settings or attributes, and
-# with the modes that Debian wants.
 set(copy "${OUT}/${NAME}.git")
 file(REMOVE_RECURSE "${copy}")
-execute_process(COMMAND ${GIT} clone -q --bare --no-hardlinks ${SOURCE} "${copy}"
+execute_process(COMMAND ${GIT} clone -q --bare --no-hardlinks --template= ${SOURCE} "${copy}"
 	COMMAND_ERROR_IS_FATAL ANY)
-set(ENV{GIT_CONFIG_GLOBAL} /dev/null)
-set(ENV{GIT_CONFIG_NOSYSTEM} 1)
-set(ENV{GIT_ATTR_NOSYSTEM} 1)
+file(REMOVE_RECURSE "${copy}/info")
 execute_process(COMMAND ${GIT} -C "${copy}" -c tar.umask=0022 archive --format=tar.gz
 		"--prefix=${NAME}/" -o "${package}" ${id}
 	COMMAND_ERROR_IS_FATAL ANY)

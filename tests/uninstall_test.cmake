@@ -23,6 +23,12 @@
 #   recreated:    an install into ROOT/st, which the user then removes and
 #                 makes again with a bin/ of their own: a second install
 #                 and uninstall leave the user's directories
+#   kept_dirs:    an uninstall that keeps the install's directories, which
+#                 hold a user's file, then that file removed, and an install
+#                 there again: its uninstall leaves nothing
+#   link_dotdot:  a prefix through a link and "..", which the system
+#                 resolves to the link's parent, where the user has files
+#                 at the same paths: they stay, the install goes
 #   odd_files:    an installed file replaced by a FIFO, another by a link to
 #                 a file of the same bytes, one planted before the install
 #                 with the time of the file that it installs: uninstall
@@ -229,6 +235,34 @@ elseif(CASE STREQUAL "recreated")
 		message(FATAL_ERROR "uninstall: status ${rc}\n${out}")
 	endif()
 	expect_tree("uninstall of an install into the user's own directories" "${mine}")
+elseif(CASE STREQUAL "kept_dirs")
+	install_into("${ROOT}/p" "")
+	file(WRITE "${ROOT}/p/bin/mine" "mine\n")
+	uninstall("")
+	if(NOT rc EQUAL 0 OR NOT EXISTS "${ROOT}/p/bin/mine")
+		message(FATAL_ERROR "uninstall beside a user's file: status ${rc}\n${out}")
+	endif()
+	file(REMOVE "${ROOT}/p/bin/mine")
+	install_into("${ROOT}/p" "")
+	uninstall("")
+	if(NOT rc EQUAL 0)
+		message(FATAL_ERROR "uninstall: status ${rc}\n${out}")
+	endif()
+	expect_tree("uninstall after the directories were kept" "from/\n")
+elseif(CASE STREQUAL "link_dotdot")
+	file(MAKE_DIRECTORY "${ROOT}/real/sub" "${ROOT}/x")
+	file(CREATE_LINK "${ROOT}/real/sub" "${ROOT}/x/link" SYMBOLIC)
+	foreach(path bin/degtable share/doc/degpad/README.md)
+		file(WRITE "${ROOT}/x/${path}" "mine\n")
+	endforeach()
+	snapshot("${ROOT}" mine)
+	install_into("${ROOT}/x/link/.." "")
+	expect_installed("${ROOT}/real")
+	uninstall("")
+	if(NOT rc EQUAL 0)
+		message(FATAL_ERROR "uninstall: status ${rc}\n${out}")
+	endif()
+	expect_tree("uninstall of an install through a link and .." "${mine}")
 elseif(CASE STREQUAL "odd_files")
 	set(doc "${ROOT}/p/share/doc/degpad")
 	file(WRITE "${doc}/README.md" "mine\n")
