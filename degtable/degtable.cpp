@@ -1341,8 +1341,9 @@ enum class Celsius { classes, one_class, one_in_doubt, computed };
 // values, whose
 // digits put8 writes, and the model ends at a line where a digit count
 // would change; where exponent is set, f's exponent form is made afresh
-// from d0 and rem, which move by sq and sr, and leave [10^5, 10^6) only
-// past left (wide_exponent_form, fact 3): where steady, d0 alone moves,
+// from d0 and rem, which move by sq and sr, and whose rounded digits leave
+// [10^5, 10^6) only past left (d0 itself is 99999 where the magnitude
+// carried: wide_exponent_form, fact 3): where steady, d0 alone moves,
 // by sq; with keep, the text is written again only where the integer
 // part at passes exponent_bound (fact 4), and d0 and rem are made from at
 // when the lines end. The f part, up to and with its
@@ -1810,10 +1811,11 @@ std::int64_t exponent_form_left(std::int64_t i)
 //     first tie that carries to 10^6, which raises x (999999 is odd). A
 //     magnitude that carried, low = 999999.5 10^(x-6) <= ip + fr < 10^x,
 //     shows 10^5 at x, as %g prints it: d0 = 99999 with rem >= 0.95 pw,
-//     which rounds d0 up to 10^5 by fact 2 (for a whole f at low itself,
-//     a tie, since 99999 is odd); moving up, d0 reaches 10^5 at 10^x and
-//     fact 2 goes on, and moving down the lines stop while ip >= low, whole
-//     where x >= 7. At x = 6 (low = 999999.5), it makes no model.
+//     which rounds d0 up to 10^5 by fact 2 (2 rem >= 1.9 pw > pw; at low
+//     itself %g's tie at x - 1 rounds up, as 999999 is odd); moving up, d0
+//     reaches 10^5 at 10^x and fact 2 goes on, and moving down the lines
+//     stop while ip >= low, whole where x >= 7. At x = 6 (low = 999999.5),
+//     it makes no model.
 //  4. For s < pw (sq = 0, as keep needs), d moves by at most one a line,
 //     since s <= pw - 1 and each d's run is at least pw - 1 long (pw - 1
 //     for a whole f's odd d, pw + 1 for an even one, pw for a fraction),
