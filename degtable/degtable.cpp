@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <string_view>
 
 #include <fcntl.h>
@@ -538,8 +539,9 @@ CheckState check;
 [[gnu::always_inline]] inline char *put_line(char *p, double f, int s, bool more);
 int write_all(int fd, const char *p, std::size_t n);
 
-// Writes text to standard error and ends the program with SIGABRT.
-[[noreturn]] void check_failed(std::string_view text)
+// Writes the operands and the pieces of text, each cut at 400 bytes, to
+// standard error, and ends the program with SIGABRT.
+[[noreturn]] void check_failed(std::initializer_list<std::string_view> text)
 {
 	char message[2048];
 	std::size_t n = 0;
@@ -556,7 +558,8 @@ int write_all(int fd, const char *p, std::size_t n);
 	if (check.argc == 0)
 		add(" (in process)");
 	add(": ");
-	add(text);
+	for (const std::string_view t : text)
+		add(t.substr(0, 400));
 	add("\n");
 	(void)write_all(STDERR_FILENO, message, n);
 	std::abort();
@@ -596,23 +599,18 @@ char *reference_line(char *p, char *end, double v)
 		kept = saved;
 		++check.line;
 		if (made != reference || made != afresh) {
-			char text[1536];
-			char *t = text;
-			const auto add = [&](std::string_view s) {
-				t += s.copy(t, std::min<std::size_t>(s.size(), 400));
-			};
-			add("line ");
-			t = std::to_chars(t, text + sizeof text, check.line).ptr;
-			add(", made by ");
-			add(kind_names[static_cast<std::size_t>(kind)]);
-			add(": \"");
-			add(made.substr(0, made.size() - 1));
-			add("\", afresh \"");
-			add(afresh.substr(0, afresh.size() - 1));
-			add("\", by the library \"");
-			add(reference.substr(0, reference.size() - 1));
-			add("\"");
-			check_failed(std::string_view(text, static_cast<std::size_t>(t - text)));
+			char number[24];
+			const std::string_view line(
+				number,
+				static_cast<std::size_t>(
+					std::to_chars(number, number + sizeof number, check.line)
+						.ptr -
+					number));
+			check_failed({"line ", line, ", made by ",
+				      kind_names[static_cast<std::size_t>(kind)], ": \"",
+				      made.substr(0, made.size() - 1), "\", afresh \"",
+				      afresh.substr(0, afresh.size() - 1), "\", by the library \"",
+				      reference.substr(0, reference.size() - 1), "\""});
 		}
 		++check.made[static_cast<std::size_t>(kind)];
 		check.previous = v;
@@ -630,7 +628,7 @@ char *reference_line(char *p, char *end, double v)
 		? !(check.last >= first)
 		: !(check.last >= check.next) || check.next == check.previous;
 	if (!ended)
-		check_failed("the table ended before its last line");
+		check_failed({"the table ended before its last line"});
 }
 
 // Adds the count of each kind's lines to the file that
