@@ -41,13 +41,13 @@ std::string_view reference(Text t, double v, char *buf)
 	return {buf, static_cast<std::size_t>(n)};
 }
 
-std::string_view ours(Text t, double v, char *buf)
+std::string_view ours(Text t, double v, char *buf, Formats &formats)
 {
 	char *end = nullptr;
 	switch (t) {
-	case Text::general: end = put_general(buf, v); break;
-	case Text::fixed: end = put_fixed(buf, v); break;
-	case Text::line: end = put_line(buf, v, 1, true); break;
+	case Text::general: end = put_general(buf, v, formats).end; break;
+	case Text::fixed: end = put_fixed(buf, v, formats).end; break;
+	case Text::line: end = put_line(buf, v, formats).end; break;
 	}
 	return {buf, static_cast<std::size_t>(end - buf)};
 }
@@ -73,11 +73,9 @@ public:
 		char ref[max_line];
 		const std::string_view want = reference(text, v, ref);
 		char buf[max_line + 64];
-		kept = alive;
-		expect(v, want, ours(text, v, buf), "caches kept");
-		alive = kept;
-		kept = {};
-		expect(v, want, ours(text, v, buf), "caches reset");
+		expect(v, want, ours(text, v, buf, alive), "caches kept");
+		Formats fresh{};
+		expect(v, want, ours(text, v, buf, fresh), "caches reset");
 		count += 2;
 	}
 
@@ -93,7 +91,7 @@ private:
 	}
 
 	Text text;
-	Kept alive;
+	Formats alive{};
 	std::uint64_t count = 0;
 	int failures = 0;
 };
@@ -308,7 +306,7 @@ TEST(Counters, PairsAndWalksAcrossEachLength)
 		const std::uint64_t hi = b == top - 130 ? top : b + 130;
 		for (std::uint64_t u = lo;; ++u) {
 			for (std::uint64_t v = lo;; ++v) {
-				Counter c;
+				Counter c{};
 				(void)put_count(buf, c, u);
 				expect(u, v, put_count(buf, c, v));
 				++count;
@@ -318,7 +316,7 @@ TEST(Counters, PairsAndWalksAcrossEachLength)
 			if (u == hi)
 				break;
 		}
-		Counter c;
+		Counter c{};
 		std::uint64_t v = b;
 		for (int i = 0; i < 100000; ++i) {
 			const std::uint64_t from = v;
@@ -395,19 +393,18 @@ public:
 			want += reference(Text::line, f, ref);
 			ASSERT_LT(n, 1900) << "a table too long to check";
 		}
-		kept = alive;
-		expect(first, last, step, want, "caches kept");
-		alive = kept;
-		kept = {};
-		expect(first, last, step, want, "caches reset");
+		expect(first, last, step, want, "caches kept", alive);
+		Table fresh{};
+		expect(first, last, step, want, "caches reset", fresh);
 		lines += 2 * static_cast<std::uint64_t>(n);
 	}
 
 private:
-	void expect(double first, double last, int step, const std::string &want, const char *how)
+	void expect(double first, double last, int step, const std::string &want, const char *how,
+		    Table &state)
 	{
 		const char *full = out + sizeof out - max_line;
-		put_table(first, last, step, full);
+		put_table(state, first, last, step, full);
 		const std::string_view got(out, used);
 		used = 0;
 		if (got == want || ++failures > 10)
@@ -424,7 +421,7 @@ private:
 			      << got.substr(from, got.find('\n', at) - from) << "\"";
 	}
 
-	Kept alive;
+	Table alive{};
 	std::uint64_t lines = 0;
 	int failures = 0;
 };
@@ -506,8 +503,8 @@ std::string written(double first, double last, int step, std::size_t full_at)
 	FILE *file = std::tmpfile();
 	if (saved < 0 || file == nullptr || dup2(fileno(file), STDOUT_FILENO) < 0)
 		std::abort();
-	kept = {};
-	put_table(first, last, step, out + full_at);
+	Table table{};
+	put_table(table, first, last, step, out + full_at);
 	flush();
 	dup2(saved, STDOUT_FILENO);
 	close(saved);
