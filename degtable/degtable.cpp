@@ -2037,72 +2037,75 @@ std::int64_t count_form_lines(Forms &w, std::int64_t &left, char *&p, const char
 	// surely do, at most 38 bytes each (X6), each run counted from the end
 	// of the last.
 	constexpr std::ptrdiff_t most = 38;
-	std::int64_t m = std::min(n, lines_room(q, full, most));
 	std::int64_t made = 0;
-	for (; made < m; ++made) {
-		if constexpr (computed) {
-			f += step;
-			const double a = std::fabs((f - 32.0) * 5.0 / 9.0);
-			const auto whole = static_cast<std::int64_t>(a);
-			const double fraction = a - static_cast<double>(whole);
-			// 2^19 < a < 2^53 (X5): a's binary places lie no lower than
-			// 2^-33, so its fraction times 10^6 is exact (below 2^53
-			// with at most 53 significant bits), and adding 2^52 rounds
-			// it to a whole number, half to even, which taking 2^52 off
-			// leaves exact.
-			const auto v = static_cast<u64>(
-				static_cast<std::int64_t>(fraction * 1e6 + 0x1p52 - 0x1p52));
-			const bool carry = v == 1000000;
-			if (!set_digits(j_digits, c_text, static_cast<u64>(whole) + carry)) {
-				left = 0;
-				break;
-			}
-			put6(decimals, static_cast<std::uint32_t>(carry ? 0 : v));
-		} else {
-			if (!move_digits(j_digits, c_text, t.move[r])) {
-				left = 0;
-				break;
-			}
-			r = t.next[r];
-			std::memcpy(decimals, t.decimals[r], 6);
-		}
-		if constexpr (keep) {
-			at += by;
-			if (up ? at >= bound : at < bound) {
-				shown = up ? shown + 1 : shown - 1;
-				bound = exponent_bound(shown, pw, up, odd_ties);
-				*f_text = '-';
-				char *const e = put_significand(f_text + !up, shown);
-				std::memcpy(e, exponent_tab.data(), 8);
-				f_len = static_cast<int>(e + 5 - f_text);
-			}
-			std::memcpy(q, f_text, 16);
-			q += f_len;
-		} else {
-			if constexpr (steady) {
-				d0 += by;
-			} else if (up) {
-				rem += sr;
-				const bool carry = rem >= pw;
-				rem -= carry ? pw : 0;
-				d0 += sq + carry;
+	for (std::int64_t m = std::min(n, lines_room(q, full, most)); made < m;
+	     m = std::min(n, made + lines_room(q, full, most))) {
+		for (; made < m; ++made) {
+			if constexpr (computed) {
+				f += step;
+				const double a = std::fabs((f - 32.0) * 5.0 / 9.0);
+				const auto whole = static_cast<std::int64_t>(a);
+				const double fraction = a - static_cast<double>(whole);
+				// 2^19 < a < 2^53 (X5): a's binary places lie no lower than
+				// 2^-33, so its fraction times 10^6 is exact (below 2^53
+				// with at most 53 significant bits), and adding 2^52 rounds
+				// it to a whole number, half to even, which taking 2^52 off
+				// leaves exact.
+				const auto v = static_cast<u64>(static_cast<std::int64_t>(
+					fraction * 1e6 + 0x1p52 - 0x1p52));
+				const bool carry = v == 1000000;
+				if (!set_digits(j_digits, c_text,
+						static_cast<u64>(whole) + carry)) {
+					left = 0;
+					n = made;
+					break;
+				}
+				put6(decimals, static_cast<std::uint32_t>(carry ? 0 : v));
 			} else {
-				const bool borrow = rem < sr;
-				rem += borrow ? pw : 0;
-				rem -= sr;
-				d0 -= sq + borrow;
+				if (!move_digits(j_digits, c_text, t.move[r])) {
+					left = 0;
+					n = made;
+					break;
+				}
+				r = t.next[r];
+				std::memcpy(decimals, t.decimals[r], 6);
 			}
-			const u64 d = steady ? d0 + rounds : rounded(d0, rem, pw, odd_ties);
-			*q = '-';
-			q = put_significand(q + !up, d);
-			std::memcpy(q, exponent_tab.data(), 8); // the c part's copy follows
-			q += 5;
+			if constexpr (keep) {
+				at += by;
+				if (up ? at >= bound : at < bound) {
+					shown = up ? shown + 1 : shown - 1;
+					bound = exponent_bound(shown, pw, up, odd_ties);
+					*f_text = '-';
+					char *const e = put_significand(f_text + !up, shown);
+					std::memcpy(e, exponent_tab.data(), 8);
+					f_len = static_cast<int>(e + 5 - f_text);
+				}
+				std::memcpy(q, f_text, 16);
+				q += f_len;
+			} else {
+				if constexpr (steady) {
+					d0 += by;
+				} else if (up) {
+					rem += sr;
+					const bool carry = rem >= pw;
+					rem -= carry ? pw : 0;
+					d0 += sq + carry;
+				} else {
+					const bool borrow = rem < sr;
+					rem += borrow ? pw : 0;
+					rem -= sr;
+					d0 -= sq + borrow;
+				}
+				const u64 d = steady ? d0 + rounds : rounded(d0, rem, pw, odd_ties);
+				*q = '-';
+				q = put_significand(q + !up, d);
+				std::memcpy(q, exponent_tab.data(), 8); // the c part's copy follows
+				q += 5;
+			}
+			std::memcpy(q, c_text, 32);
+			q[c_fix] = c_fixed;
+			q += c_len;
 		}
-		std::memcpy(q, c_text, 32);
-		q[c_fix] = c_fixed;
-		q += c_len;
-		if (made + 1 == m)
-			m = std::min(n, made + 1 + lines_room(q, full, most));
 	}
 	c_text[c_fix] = c_fixed;
 	if (left != 0)
