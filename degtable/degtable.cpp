@@ -853,12 +853,12 @@ enum class Made {
 	steps_one_class,
 	runs,
 	wide,
-	wide_turn,
 	wide_one_class,
 	wide_in_doubt,
 	forms,
 	forms_steady,
-	forms_kept,
+	forms_kept_up,
+	forms_kept_down,
 	forms_computed,
 	forms_computed_steady,
 	forms_computed_kept_up,
@@ -873,12 +873,12 @@ constexpr std::array<const char *, static_cast<std::size_t>(Made::count)> made_n
 	"steps_one_class",
 	"runs",
 	"wide",
-	"wide_turn",
 	"wide_one_class",
 	"wide_in_doubt",
 	"forms",
 	"forms_steady",
-	"forms_kept",
+	"forms_kept_up",
+	"forms_kept_down",
 	"forms_computed",
 	"forms_computed_steady",
 	"forms_computed_kept_up",
@@ -1750,8 +1750,8 @@ enum class Celsius { classes, one_class, one_in_doubt };
 // s >= 10 (as Steps's, but for the margin), ties I + 1/2 of 10^5 <= I <=
 // 999998 by any step, and fractions of s <= 9 whose odd class's carry
 // into J is in doubt (C6).
-// How: f's number and J are values (Digits8), moved by f_step (with turn,
-// by f_step and f_turn in turn) and move[r], whose digits put8 writes; the
+// How: f's number and J are values (Digits8), moved by f_step and f_turn
+// in turn (the same but for ties) and by move[r], whose digits put8 writes; the
 // f part and the c part are copied as 16 and 32 bytes. With
 // Celsius::one_class, class odd's decimals are computed from the value
 // f + k s (S6), and with Celsius::one_in_doubt its J too.
@@ -1778,7 +1778,7 @@ enum class Celsius { classes, one_class, one_in_doubt };
 //  W4. (M5) The f part is at most 8 bytes with its tab, the c part at most
 //      17 (J below 1.5 10^8 has at most 9 digits).
 // Tests: Counting.WideSteps, Counting.EveryStepAndClass and
-// Counting.TableEnds; wide, wide_turn, wide_one_class and wide_in_doubt in
+// Counting.TableEnds; wide, wide_one_class and wide_in_doubt in
 // the check build.
 struct Wide {
 	const Classes *classes;
@@ -1797,7 +1797,7 @@ struct Wide {
 	char c_text[64];
 };
 
-template <Celsius celsius, bool turn>
+template <Celsius celsius>
 std::int64_t count_wide_lines(Wide &w, std::int64_t &left, char *&p, const char *full,
 			      std::int64_t n, CheckState &check)
 {
@@ -1832,7 +1832,7 @@ std::int64_t count_wide_lines(Wide &w, std::int64_t &left, char *&p, const char 
 			left = 0;
 			break;
 		}
-		if constexpr (turn)
+		if constexpr (!one) // ties keep their margins (C5)
 			std::swap(f_step, f_turn);
 		r = t.next[r];
 		if (one && r == odd) {
@@ -1872,20 +1872,22 @@ std::int64_t count_wide_lines(Wide &w, std::int64_t &left, char *&p, const char 
 	p = q;
 	if constexpr (checking)
 		check_lines(check, from, p,
-			    turn                                    ? Made::wide_turn
-				    : celsius == Celsius::one_class ? Made::wide_one_class
-				    : one                           ? Made::wide_in_doubt
-								    : Made::wide);
+			    celsius == Celsius::one_class ? Made::wide_one_class
+				    : one                 ? Made::wide_in_doubt
+							  : Made::wide);
 	return made;
 }
 
 // The rarer Wide models with one class's decimals computed, kept out of
-// put_table.
+// put_table. Celsius::one_in_doubt is an instance apart: one instance
+// that tests doubt on each line costs 2.7% on carry in doubt and 8% on
+// one-class tables (`bench/compare A B '100.1999991 200100.1999991'
+// '5000.0999999 999000 13'`).
 [[gnu::noinline]] std::int64_t count_odd_wide(Wide &w, std::int64_t &left, char *&p,
 					      const char *full, std::int64_t n, CheckState &check)
 {
-	return w.doubt ? count_wide_lines<Celsius::one_in_doubt, false>(w, left, p, full, n, check)
-		       : count_wide_lines<Celsius::one_class, false>(w, left, p, full, n, check);
+	return w.doubt ? count_wide_lines<Celsius::one_in_doubt>(w, left, p, full, n, check)
+		       : count_wide_lines<Celsius::one_class>(w, left, p, full, n, check);
 }
 
 std::int64_t count_wide(Wide &w, std::int64_t &left, char *&p, const char *full, std::int64_t n,
@@ -1893,9 +1895,7 @@ std::int64_t count_wide(Wide &w, std::int64_t &left, char *&p, const char *full,
 {
 	if (w.odd != no_class)
 		return count_odd_wide(w, left, p, full, n, check);
-	return w.f_turn == w.f_step
-		? count_wide_lines<Celsius::classes, false>(w, left, p, full, n, check)
-		: count_wide_lines<Celsius::classes, true>(w, left, p, full, n, check);
+	return count_wide_lines<Celsius::classes>(w, left, p, full, n, check);
 }
 
 // Wide end.
@@ -1955,7 +1955,7 @@ std::int64_t count_wide(Wide &w, std::int64_t &left, char *&p, const char *full,
 //      are copied as 16 and 32 bytes.
 // Tests: Counting.WideSteps, Counting.CarriedExponentForms,
 // Counting.WholeExponentForms and Counting.TableEnds; forms, forms_steady,
-// forms_kept and forms_computed to forms_computed_kept_down in the check
+// forms_kept_up and _down, and forms_computed to forms_computed_kept_down in the check
 // build.
 struct Forms {
 	const Classes *classes;
@@ -2122,7 +2122,8 @@ std::int64_t count_form_lines(Forms &w, std::int64_t &left, char *&p, const char
 	p = q;
 	if constexpr (checking)
 		check_lines(check, from, p,
-			    !computed        ? (keep             ? Made::forms_kept
+			    !computed        ? (keep             ? (direction > 0 ? Made::forms_kept_up
+										  : Made::forms_kept_down)
 							: steady ? Made::forms_steady
 								 : Made::forms)
 				    : keep   ? (direction > 0 ? Made::forms_computed_kept_up
@@ -2132,23 +2133,30 @@ std::int64_t count_form_lines(Forms &w, std::int64_t &left, char *&p, const char
 	return made;
 }
 
+// The instances, each a template parameter that bench/compare showed to
+// pay on 20,000-line tables of its own kind (commands in the commit that
+// set it): steady over the rem-tracking loop, 23 to 28% fewer
+// instructions (`bench/compare A B '0.5 20000000000000 100000000'
+// '100000000 120000000 1000'`); the direction of a kept form as a
+// constant, 5% kept and 1.6 to 2.5% computed (`... '10000000 10200000 10'
+// '3000000.3 3200000'`). A constant direction for every instance cost 7 to
+// 13% on the same tables, and is not taken.
 std::int64_t count_forms(Forms &w, std::int64_t &left, char *&p, const char *full, std::int64_t n,
 			 CheckState &check)
 {
 	// rem stays, and rounds d0 the same way on every line.
 	const bool steady = w.sr == 0 && (!w.whole || 2 * w.rem != w.pw);
-	// A kept exponent form with c computed, the dearest of the kept
-	// models, takes its direction as a constant (by measurement: the other
-	// models do not gain by it).
-	if (w.computed && w.keep)
+	if (w.keep && w.computed)
 		return w.up ? count_form_lines<true, true, false, 1>(w, left, p, full, n, check)
 			    : count_form_lines<true, true, false, -1>(w, left, p, full, n, check);
+	if (w.keep)
+		return w.up ? count_form_lines<false, true, false, 1>(w, left, p, full, n, check)
+			    : count_form_lines<false, true, false, -1>(w, left, p, full, n, check);
 	if (w.computed)
 		return steady ? count_form_lines<true, false, true, 0>(w, left, p, full, n, check)
 			      : count_form_lines<true, false, false, 0>(w, left, p, full, n, check);
-	return w.keep    ? count_form_lines<false, true, false, 0>(w, left, p, full, n, check)
-		: steady ? count_form_lines<false, false, true, 0>(w, left, p, full, n, check)
-			 : count_form_lines<false, false, false, 0>(w, left, p, full, n, check);
+	return steady ? count_form_lines<false, false, true, 0>(w, left, p, full, n, check)
+		      : count_form_lines<false, false, false, 0>(w, left, p, full, n, check);
 }
 
 // For a Forms model, the exponent form of x of a magnitude ip + fr moving
@@ -2171,9 +2179,12 @@ std::int64_t wide_exponent_form(Forms &w, std::int64_t ip, int s, bool up, bool 
 	w.rem = static_cast<u64>(ip % pw);
 	w.sq = static_cast<u64>(s) / w.pw;
 	w.sr = static_cast<u64>(s) % w.pw;
-	// Where d changes on at most three lines in four, its text is kept
-	// while it stays (X4), which pays (by measurement).
-	w.keep = w.sq == 0 && 4 * w.sr <= 3 * w.pw;
+	// Where d changes on at most 15 lines in 16, its text is kept while it
+	// stays (X4): against a text made on each line, keeping it pays for
+	// s below 0.935 pw for whole values and 0.99 pw where c is computed
+	// (`bench/compare A B --from 10000000 --steps 90-99`, and from
+	// 10000000.3, A keeping it for every s < pw).
+	w.keep = w.sq == 0 && 16 * w.sr <= 15 * w.pw;
 	if (!up)
 		return ip - from;
 	return std::min((2 * 1000000 - 1) * (pw / 2) - 1, top) - ip;
@@ -2420,14 +2431,15 @@ void choose_fraction(Model &m, Memos &memos, const Line &line, double f, int s, 
 	const double fr = a - static_cast<double>(ip);
 	const bool tie = fr == 0.5 && ip >= 100000 && a < 999999.5;                       // W2
 	const bool computed = fr == 0 ? a >= 0x1p50 : a >= 0x1p21 || (f < 0 && a >= 1e6); // X5
-	// From 10^6 up, the runs of an exponent form's digits, pw = 10^(x-5)
-	// values long, pay counting up where they span 4 lines or more at
-	// x = 6, where next_run takes the next digits, and 15 or more above,
-	// where each run is a model of its own (by measurement): for s <= 9,
-	// all but s >= 3 at x = 6 and s >= 7 at x = 7. Counting down, they pay
-	// only for a step of 1 (whole values below -10^6).
+	// From 10^6 up, Runs pays over Forms where the run of one exponent
+	// form's digits, pw / s lines (pw = 10^(x-5)), spans more than 20, or
+	// 10 at x = 6 moving up, where next_run takes the next digits:
+	// `bench/compare A B --from 1000000 --steps 1-9`, and from 10^7, 10^8
+	// and -3000000, B taking Forms for every s, finds Runs dearer for
+	// s >= 2 at x = 6 (8% at s = 2), s >= 5 at x = 7 (11% and 20% at s = 5
+	// and 6), no s <= 9 above, and s >= 2 moving down.
 	const int x = line.g.form.x;
-	const bool short_runs = a >= 1e6 && (f < 0 ? s >= 2 : x == 6 ? s >= 3 : x == 7 && s >= 7);
+	const bool short_runs = a >= 1e6 && (f < 0 || x == 6 ? s >= 2 : x == 7 && s >= 5);
 	const bool wide = s >= 10 || short_runs || (fr == 0 && a >= 0x1p40) || computed || tie;
 	if (computed) {
 		Forms &k = m.forms;
