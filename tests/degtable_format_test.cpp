@@ -108,7 +108,13 @@ template <class F> void around(double v, int n, F &&check)
 
 double exact(std::uint64_t odd, int e) { return std::ldexp(static_cast<double>(odd), e); }
 
-u128 ten_to(int n) { return pow10[static_cast<std::size_t>(n)]; }
+u128 ten_to(int n)
+{
+	u128 p = 1;
+	for (int i = 0; i < n; ++i)
+		p *= 10;
+	return p;
+}
 
 // 1: every value of an exhaustive class, in the release run; the sanitizer
 // run, which checks memory and undefined behaviour rather than rounding,

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <random>
 #include <string>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -101,35 +103,74 @@ std::string random_step(std::mt19937_64 &rng)
 	return std::to_string(1 + rng() % 2147483647);
 }
 
-// Tables from random starts of every binary magnitude from 2^-60 to 2^66,
-// a few near 32 (Celsius values near zero), with random steps and lengths.
-void generated_tables(std::uint64_t seed, int lo, int hi, int count)
+// Tables from random starts of binary magnitudes lo to hi, a few near 32
+// (Celsius values near zero), with random steps and lengths: count of them
+// from seed, in shards that run apart.
+struct Generated {
+	const char *name;
+	std::uint64_t seed;
+	int lo;
+	int hi;
+	int count;
+};
+
+// Each table of Generated, one shard of it a test; 2,000 tables below 1
+// take four shards.
+struct Shard {
+	Generated g;
+	int shard;
+	int shards;
+};
+
+void PrintTo(const Shard &s, std::ostream *os) { *os << s.g.name << '_' << s.shard; }
+
+std::vector<Shard> shards_of(std::initializer_list<std::pair<Generated, int>> table)
 {
-	std::mt19937_64 rng(seed);
+	std::vector<Shard> all;
+	for (const auto &[g, n] : table)
+		for (int i = 0; i < n; ++i)
+			all.push_back({g, i, n});
+	return all;
+}
+
+class GeneratedTables : public testing::TestWithParam<Shard> {};
+
+TEST_P(GeneratedTables, MatchPrintf)
+{
+	const Shard &s = GetParam();
+	std::mt19937_64 rng(s.g.seed);
 	std::size_t lines = 0;
-	for (int n = 0; n < spawn::share_of(count) && !testing::Test::HasFailure(); ++n) {
-		std::string first = random_hex(rng, lo, hi);
+	const int count = spawn::share_of(s.g.count);
+	for (int n = 0; n < count && !testing::Test::HasFailure(); ++n) {
+		std::string first = random_hex(rng, s.g.lo, s.g.hi);
 		if (rng() % 16 == 0) {
-			char s[64];
-			std::snprintf(s, sizeof s, "%a", 32.0 + std::ldexp(std::strtod(first.c_str(), nullptr), -20));
-			first = s;
+			char t[64];
+			std::snprintf(t, sizeof t, "%a",
+				      32.0 + std::ldexp(std::strtod(first.c_str(), nullptr), -20));
+			first = t;
 		}
 		const std::string step = random_step(rng);
 		const auto length = 1 + rng() % 20000;
 		const double last = std::strtod(first.c_str(), nullptr) +
 				    static_cast<double>(length) * std::strtod(step.c_str(), nullptr);
-		char s[64];
-		std::snprintf(s, sizeof s, "%a", last);
-		lines += expect_same({first, s, step});
+		// Every table is drawn, so that a shard's tables are the same
+		// whatever the share; this shard runs one in shards of them.
+		if (n % s.shards != s.shard)
+			continue;
+		char t[64];
+		std::snprintf(t, sizeof t, "%a", last);
+		lines += expect_same({first, t, step});
 	}
 	testing::Test::RecordProperty("lines", std::to_string(lines));
 }
 
-TEST(GeneratedTables, Below1a) { generated_tables(1, -60, 0, 500); }
-TEST(GeneratedTables, Below1b) { generated_tables(2, -60, 0, 500); }
-TEST(GeneratedTables, Below1c) { generated_tables(3, -60, 0, 500); }
-TEST(GeneratedTables, Below1d) { generated_tables(4, -60, 0, 500); }
-TEST(GeneratedTables, To2e30) { generated_tables(5, 0, 30, 600); }
-TEST(GeneratedTables, To2e66) { generated_tables(6, 30, 66, 600); }
+INSTANTIATE_TEST_SUITE_P(Random, GeneratedTables, testing::ValuesIn(shards_of({
+	{{"below_1", 1, -60, 0, 2000}, 4},
+	{{"to_2e30", 5, 0, 30, 600}, 1},
+	{{"to_2e66", 6, 30, 66, 600}, 1},
+})),
+	[](const auto &info) {
+		return std::string(info.param.g.name) + "_" + std::to_string(info.param.shard);
+	});
 
 } // namespace

@@ -214,70 +214,72 @@ void expect_same(const Args &args, std::size_t limit = SIZE_MAX)
 	}
 }
 
-// Every value of the whole-number path, |f| < 10^6, and past both its ends.
-TEST(Differential, WholeValuesAcrossTwoMillion)
-{
-	expect_same({"-1000000", "1000000"});
-	expect_same({"-1000003", "1000003", "7"});
-	expect_same({"-2000000", "2000000", "1999"});
-}
+// A table against the printf program, named by what it reaches.
+struct Table {
+	const char *name;
+	Args args;
+};
 
-TEST(Differential, FractionalStarts)
-{
-	expect_same({"0.1", "200000"});
-	expect_same({"-0.75", "100000"});
-	expect_same({"-1000.3", "300000", "3"});
-	expect_same({"1e-300", "50000"});
-}
+void PrintTo(const Table &t, std::ostream *os) { *os << t.name; }
 
-TEST(Differential, AroundTheExponentSwitch)
-{
-	expect_same({"999000.5", "1001000"});
-	expect_same({"999999.4999", "1000002"});
-	expect_same({"99990.25", "100010"});
-	expect_same({"-1000500.5", "-999500"});
-	expect_same({"0.00001", "100000", "9"});
-	expect_same({"1e6", "1.2e6"});
-}
+class Tables : public testing::TestWithParam<Table> {};
 
-// Large steps across whole magnitudes where the line models end: 2^28,
-// 2^50 and beyond, where 5 (f - 32) is no longer exact (from about
-// 1.8 10^15), and fractions across 2^21, both signs.
-TEST(Differential, LargeSteps)
-{
-	expect_same({"0", "429496729400000", "2147483647"});
-	expect_same({"1125899906000000", "2500000000000000", "2147483647"});
-	expect_same({"-2500000000000000", "-1125899906000000", "2147483647"});
-	expect_same({"-300000000", "300000000", "1001"});
-	expect_same({"0.3", "200000000", "1000"});
-	expect_same({"-3000000.75", "3000000", "17"});
-}
+TEST_P(Tables, MatchPrintf) { expect_same(GetParam().args); }
 
-// Tables whose lines are counted with c computed on each line or with
-// ties that alternate: fractions from 2^21 and from -10^6 down, whole
-// values from 2^40 to 2^53, and fractions of 1/2 from 10^5 to 10^6.
-TEST(Differential, ComputedAndTies)
-{
-	expect_same({"3000000.3", "3200000"});
-	expect_same({"-2000000.25", "-1000000", "3"});
-	expect_same({"2000000000000", "2000000200000"});
-	expect_same({"9007199254000000", "9007199254740992", "7"});
-	expect_same({"100000.5", "999999.5", "7"});
-	expect_same({"-999999.5", "-99000", "2"});
-}
+INSTANTIATE_TEST_SUITE_P(Differential, Tables, testing::Values(
+	// Every value of the whole-number path, |f| < 10^6, and past both its
+	// ends.
+	Table{"whole_to_a_million", {"-1000000", "1000000"}},
+	Table{"whole_to_a_million_by_7", {"-1000003", "1000003", "7"}},
+	Table{"whole_to_two_million_by_1999", {"-2000000", "2000000", "1999"}},
+	// Fractions from below 1 and below 0 (the long tables of
+	// degtable_stream_test take 0.1 and -1000.3 by 3).
+	Table{"fractions_from_below_0", {"-0.75", "100000"}},
+	Table{"fractions_from_1e_minus_300", {"1e-300", "50000"}},
+	// Across 10^5 and 10^6, where %g's decimals end and its exponent form
+	// begins.
+	Table{"halves_across_a_million", {"999000.5", "1001000"}},
+	Table{"rounding_up_to_a_million", {"999999.4999", "1000002"}},
+	Table{"quarters_across_1e5", {"99990.25", "100010"}},
+	Table{"negative_halves_across_a_million", {"-1000500.5", "-999500"}},
+	Table{"from_1e_minus_5_by_9", {"0.00001", "100000", "9"}},
+	Table{"exponent_forms", {"1e6", "1.2e6"}},
+	// Large steps across whole magnitudes where the line models end: 2^28,
+	// 2^50 and beyond, where 5 (f - 32) is no longer exact (from about
+	// 1.8 10^15), and fractions across 2^21, both signs.
+	Table{"largest_step", {"0", "429496729400000", "2147483647"}},
+	Table{"largest_step_past_two_to_50", {"1125899906000000", "2500000000000000", "2147483647"}},
+	Table{"largest_step_to_minus_two_to_50", {"-2500000000000000", "-1125899906000000", "2147483647"}},
+	Table{"step_1001_across_0", {"-300000000", "300000000", "1001"}},
+	Table{"fractions_by_1000", {"0.3", "200000000", "1000"}},
+	Table{"fractions_by_17_across_0", {"-3000000.75", "3000000", "17"}},
+	// Fractions by steps of 10^8 and more from near 0 to 10^12, c computed
+	// on each line.
+	Table{"fractions_by_751167018", {"0.39601", "2252749886982.396", "751167018"}},
+	// Lines counted with c computed on each line or with ties that
+	// alternate: fractions from 2^21 and from -10^6 down, whole values from
+	// 2^40 to 2^53, and fractions of 1/2 from 10^5 to 10^6.
+	Table{"fractions_from_3e6", {"3000000.3", "3200000"}},
+	Table{"fractions_below_minus_1e6_by_3", {"-2000000.25", "-1000000", "3"}},
+	Table{"whole_from_2e12", {"2000000000000", "2000000200000"}},
+	Table{"whole_to_two_to_53_by_7", {"9007199254000000", "9007199254740992", "7"}},
+	Table{"ties_from_1e5_by_7", {"100000.5", "999999.5", "7"}},
+	Table{"negative_ties_by_2", {"-999999.5", "-99000", "2"}},
+	// Huge and tiny magnitudes.
+	Table{"across_1e15", {"1e15", "1.00000000002e15"}},
+	Table{"across_two_to_53", {"9007199254740000", "9007199254741000"}},
+	Table{"to_minus_two_to_53_by_3", {"-9007199254740992", "-9007199254740000", "3"}},
+	Table{"1e300", {"1e300", "1e300"}},
+	Table{"from_minus_max_by_largest_step", {"-1.7976931348623157e308", "0", "2147483647"}},
+	Table{"max_to_inf", {"1.7976931348623157e308", "inf"}},
+	Table{"least_subnormal", {"4.9e-324", "1"}},
+	Table{"least_negative_subnormal", {"-4.9e-324", "1"}},
+	Table{"least_normal", {"2.2250738585072014e-308", "1"}}),
+	[](const auto &info) { return std::string(info.param.name); });
 
-TEST(Differential, HugeAndTinyMagnitudes)
+// One line for each magnitude, to see every %g and %f text length.
+TEST(Differential, EveryMagnitude)
 {
-	expect_same({"1e15", "1.00000000002e15"});
-	expect_same({"9007199254740000", "9007199254741000"});
-	expect_same({"-9007199254740992", "-9007199254740000", "3"});
-	expect_same({"1e300", "1e300"});
-	expect_same({"-1.7976931348623157e308", "0", "2147483647"});
-	expect_same({"1.7976931348623157e308", "inf"});
-	expect_same({"4.9e-324", "1"});
-	expect_same({"-4.9e-324", "1"});
-	expect_same({"2.2250738585072014e-308", "1"});
-	// One line for each magnitude, to see every %g and %f text length.
 	const int every = 633 / spawn::share_of(633);
 	for (int e = -324; e <= 308; e += every)
 		for (const char *m : {"1", "-4.99999", "9.999995", "-1.2345678901234567"}) {
