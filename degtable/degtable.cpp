@@ -1498,6 +1498,29 @@ std::int64_t count_text_lines(TextLine &w, int f_step, int odd, double f, double
 	return made;
 }
 
+// The parts of a line that Wide and Forms keep apart, each after 16 bytes
+// for put8's leading zeros: the f part, %g's g_len bytes and the tab
+// (f_len), at f_text + 16 and the c part (c_len) at c_text + 16.
+void keep_parts(char *f_text, char *c_text, int &f_len, int &c_len, const Line &line)
+{
+	f_len = line.g_len + 1;
+	c_len = static_cast<int>(line.end - line.start) - f_len;
+	f_text[15] = '\t'; // no digit, where a number's digits end
+	c_text[15] = '\t';
+	std::memcpy(f_text + 16, line.start, 16);
+	std::memcpy(c_text + 16, line.start + f_len, 32);
+}
+
+// Where a part's sign lies, which put8 may write over, and which is put
+// back in each copy; without one, the part's last byte, which is written
+// again as it stands.
+int sign_at(const Digits8 &k, int len)
+{
+	return k.was == '-' ? k.before : len - 1;
+}
+
+// Models end.
+
 // Steps.
 //
 // Where: a whole f with |f| < 10^6 and s <= 9, but -0, whose next values
@@ -1719,31 +1742,6 @@ std::int64_t form_left(std::int64_t i, Significand v)
 
 // Runs end.
 
-// The parts of a line that Wide and Forms keep apart, each after 16 bytes
-// for put8's leading zeros: the f part, %g's g_len bytes and the tab
-// (f_len), at f_text + 16 and the c part (c_len) at c_text + 16.
-void keep_parts(char *f_text, char *c_text, int &f_len, int &c_len, const Line &line)
-{
-	f_len = line.g_len + 1;
-	c_len = static_cast<int>(line.end - line.start) - f_len;
-	f_text[15] = '\t'; // no digit, where a number's digits end
-	c_text[15] = '\t';
-	std::memcpy(f_text + 16, line.start, 16);
-	std::memcpy(c_text + 16, line.start + f_len, 32);
-}
-
-// Where a part's sign lies, which put8 may write over, and which is put
-// back in each copy; without one, the part's last byte, which is written
-// again as it stands.
-int sign_at(const Digits8 &k, int len)
-{
-	return k.was == '-' ? k.before : len - 1;
-}
-
-// How a Wide model makes c's text: from the classes, from them but for one
-// class's decimals, or for one class's decimals and J.
-enum class Celsius { classes, one_class, one_in_doubt };
-
 // Wide.
 //
 // Where: below 999999.5, whole values with s >= 10, fractions with
@@ -1780,6 +1778,10 @@ enum class Celsius { classes, one_class, one_in_doubt };
 // Tests: Counting.WideSteps, Counting.EveryStepAndClass and
 // Counting.TableEnds; wide, wide_one_class and wide_in_doubt in
 // the check build.
+// How a Wide model makes c's text: from the classes, from them but for one
+// class's decimals, or for one class's decimals and J.
+enum class Celsius { classes, one_class, one_in_doubt };
+
 struct Wide {
 	const Classes *classes;
 	int r;
@@ -1904,8 +1906,8 @@ std::int64_t count_wide(Wide &w, std::int64_t &left, char *&p, const char *full,
 //
 // Where: from 10^6 up, f's exponent form made on each line where its runs
 // are short or no Runs takes them: whole values with 10^6 <= |f| < 2^53
-// for s >= 10, for short runs (s >= 2 for f < 0; s >= 3 at x = 6 and s >= 7
-// at x = 7), and from 2^40 for any s; fractions with 999999.5 <= f < 2^21
+// for s >= 10, for short runs (s >= 2 at x = 6 and for f < 0, s >= 5 at
+// x = 7: choose_model), and from 2^40 for any s; fractions with 999999.5 <= f < 2^21
 // likewise, or where a class lacks its margin; and, with c computed on
 // each line (computed), whole values from 2^50, fractions from 2^21 and
 // negative fractions with |f| >= 10^6.
