@@ -311,10 +311,10 @@ std::array<char, 4> exponent_text(int x)
 // What the formatters keep from one value to the next, so that a value's
 // text is made from that of the value before, where it mostly changes by a
 // little: each gives the text that the value's own formatting gives, which
-// the tests check with caches kept and with caches reset. By bench/run,
-// they pay where lines are made one by one, as from 2^53 up (2^53 by 2:
-// 102 instructions a line, in place of 160 without the counters and 241
-// without the exponent form), and move no counted table by more than one.
+// the tests check with caches kept and with caches reset. They pay where
+// lines are made one by one, from 2^53 up, and no counted line reads them:
+// `bench/compare A B` over bench/run's tables, B without the one or the
+// other, moves only its rows from 2^53 and from 2^64.
 
 // A counter's value while it keeps no text: no value within 100 of it
 // occurs, since the integer parts written are at most 2^64 - 2048.
