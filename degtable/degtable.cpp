@@ -883,6 +883,7 @@ constexpr std::array<const char *, static_cast<std::size_t>(Made::count)> made_n
 	"forms_computed_steady",
 	"forms_computed_kept_up",
 	"forms_computed_kept_down"};
+static_assert(made_names.back() != nullptr, "a kind without its name");
 
 // What a table keeps for its checks, set up by main and put_table in the
 // check build alone (other builds leave it unset and never read it).
@@ -1352,8 +1353,8 @@ Digits8 digits_at(const char *text, int last, u64 v)
 // variant) that writes at most n lines (n <= left) into p while p <= full,
 // returns their count, takes it from left, and sets left to 0 where it
 // stops before n. A line of f + k s that a kind counts is printf's where:
-//  M1. f + k s <= last: put_table asks for no more than lines_that_fit,
-//      which is exact where M2 holds (T1 to T3).
+//  M1. f + k s <= last: count_model and count_runs ask for no more than
+//      lines_that_fit, which is exact where M2 holds (T1 to T3).
 //  M2. f + k s is exact, the value that adding s k times gives: left stops
 //      every kind before a sum could round, and before |f + k s| reaches
 //      2^53.
@@ -1610,8 +1611,9 @@ struct Steps {
 
 // Runs.
 //
-// Where: s <= 9 and no Forms: a whole f with 10^6 <= |f| < 2^40, and a
-// fraction with 999999.5 <= f < 2^21 whose classes all keep their margin.
+// Where: s <= 9 and no Forms: a whole f with 10^6 <= |f| < 2^40 whose
+// line fits 32 bytes (R4), and a fraction with 999999.5 <= f < 2^21 whose
+// classes all keep their margin.
 // How: f's text, its exponent form, stays over the run of values that give
 // its digits d; J and the decimals move by class (count_text_lines, with
 // f_step = 0). Where the run ends, at x = 6 counting up and for a whole
@@ -1644,7 +1646,7 @@ struct Steps {
 //      fraction, as S1 and S4.
 //  R4. (M5) A negative f's line is g_len + len(J) + 10 bytes, over 32 from
 //      |f| >= 1.8 10^10 - 32 (J of eleven digits) unless %g drops a
-//      trailing zero, and these make no model; below 2^40 a positive line,
+//      trailing zero, and these take Forms; below 2^40 a positive line,
 //      g_len + len(J) + 9 bytes with J of at most twelve digits, fits.
 // Tests: Counting.WholeExponentForms, Counting.EveryStepAndClass and
 // Counting.TableEnds; runs in the check build.
@@ -1724,8 +1726,8 @@ struct Runs {
 
 // The lines left after whole f with 10^6 <= |f| < 2^40 (i, signed) that
 // give the same exponent form v (R1): upward below 2^28 from below it, for
-// H2, and below 2^40 from 2^28 up (c's binade is kept by choose_model's
-// room, not by this cap), and at 10^6 toward 0, where the exponent form
+// H2, and below 2^40 from 2^28 up (c's binade is kept by
+// choose_whole_form's room, not by this cap), and at 10^6 toward 0, where the exponent form
 // ends.
 std::int64_t form_left(std::int64_t i, Significand v)
 {
@@ -1907,7 +1909,8 @@ std::int64_t count_wide(Wide &w, std::int64_t &left, char *&p, const char *full,
 // Where: from 10^6 up, f's exponent form made on each line where its runs
 // are short or no Runs takes them: whole values with 10^6 <= |f| < 2^53
 // for s >= 10, for short runs (s >= 2 at x = 6 and for f < 0, s >= 5 at
-// x = 7: choose_model), and from 2^40 for any s; fractions with 999999.5 <= f < 2^21
+// x = 7: choose_model), for lines longer than 32 bytes (R4), and from 2^40
+// for any s; fractions with 999999.5 <= f < 2^21
 // likewise, or where a class lacks its margin; and, with c computed on
 // each line (computed), whole values from 2^50, fractions from 2^21 and
 // negative fractions with |f| >= 10^6.
@@ -1918,7 +1921,7 @@ std::int64_t count_wide(Wide &w, std::int64_t &left, char *&p, const char *full,
 // exponent_bound (X4). J and the decimals move by class (Wide's way), or,
 // where computed, c is computed from the value f + k s, as the table's
 // own sum makes it, and its %f text from it.
-// Stops: at wide_exponent_form's end of the form's exponent (X3); for a
+// Stops: at set_up_form's end of the form's exponent (X3); for a
 // whole f at 2^28 moving up from below it and at 2^50 from above, and
 // where q leaves its binade of c; where J would leave its digit count;
 // for a fraction at the top of f's binade moving up.
@@ -2165,8 +2168,8 @@ std::int64_t count_forms(Forms &w, std::int64_t &left, char *&p, const char *ful
 // up, to at most top, or down, as count_form_lines makes it; returns the
 // distance it may move (X3), the lines left being that over s, and 0
 // where no model is made.
-std::int64_t wide_exponent_form(Forms &w, std::int64_t ip, int s, bool up, bool whole, int x,
-				std::int64_t top)
+std::int64_t set_up_form(Forms &w, std::int64_t ip, int s, bool up, bool whole, int x,
+			 std::int64_t top)
 {
 	const auto pw = static_cast<std::int64_t>(ten64(x - 5));
 	// The lowest magnitude shown at x (X3).
@@ -2261,17 +2264,19 @@ void keep_form_parts(Forms &k, const Line &line)
 // The model of a whole f's line with 10^6 <= |f| < 2^50: Runs or Forms,
 // with the whole classes below 2^28 and those of c's binade from 2^28 up
 // (R3, X5).
-void choose_whole_form(Model &m, Memos &memos, const Line &line, double f, int s, bool wide)
+void choose_whole_form(Model &m, Memos &memos, const Line &line, double f, int s, bool apart)
 {
+	// R4: a line longer than the 32 bytes of Runs takes Forms.
+	const bool forms = apart || line.end - line.start > 32;
 	const auto ip = static_cast<std::int64_t>(std::fabs(f));
 	const std::int64_t i = f < 0 ? -ip : ip;
 	const std::int64_t n = (i - 32) * 5;
 	const auto u = static_cast<u64>(n < 0 ? -n : n);
 	const Significand form = line.g.form;
 	const Classes *classes = whole_classes_of(memos, s, n >= 0);
-	std::int64_t left = wide
-		? wide_exponent_form(m.forms, ip, s, f > 0, true, form.x,
-				     (ip < 1 << 28 ? 1 << 28 : std::int64_t{1} << 50) - 1) /
+	std::int64_t left = forms
+		? set_up_form(m.forms, ip, s, f > 0, true, form.x,
+			      (ip < 1 << 28 ? 1 << 28 : std::int64_t{1} << 50) - 1) /
 			s
 		: form_left(i, form) / s;
 	if (ip >= 1 << 28) {
@@ -2286,7 +2291,7 @@ void choose_whole_form(Model &m, Memos &memos, const Line &line, double f, int s
 			static_cast<std::int64_t>(room / (u64{5} * static_cast<unsigned>(s))));
 	}
 	const auto r = static_cast<int>(u % 9);
-	if (wide) {
+	if (forms) {
 		Forms &k = m.forms;
 		k.computed = false;
 		k.classes = classes;
@@ -2294,14 +2299,12 @@ void choose_whole_form(Model &m, Memos &memos, const Line &line, double f, int s
 		keep_form_parts(k, line);
 		m.shape = Shape::forms;
 	} else {
-		if (line.end - line.start > 32) // R4
-			return;
 		Runs &k = m.runs;
 		k.line.classes = classes;
 		k.line.r = r;
 		k.line.f_last = line.g_len - 1; // the exponent's last digit, which stays
 		keep_text(k.line, line);
-		// Below -10^6 only a step of 1 is not wide.
+		// Below -10^6 only a step of 1 takes Runs.
 		k.d = form.x == 6 ? static_cast<int>(form.d) : 0;
 		k.later = INT64_MAX;
 		k.whole = true;
@@ -2316,7 +2319,8 @@ void choose_whole_form(Model &m, Memos &memos, const Line &line, double f, int s
 // 999999.5 <= f < 2^21: Steps, Wide, Runs or Forms, with the classes of
 // its phi (S4) and the class among them that lacks its margin, if one
 // does (C5).
-void choose_fraction(Model &m, Memos &memos, const Line &line, double f, int s, bool wide, bool tie)
+void choose_fraction(Model &m, Memos &memos, const Line &line, double f, int s, bool apart,
+		     bool tie)
 {
 	const double a = std::fabs(f);
 	const auto ip = static_cast<std::int64_t>(a);
@@ -2344,9 +2348,9 @@ void choose_fraction(Model &m, Memos &memos, const Line &line, double f, int s, 
 			left = std::min(left, (29 - ip) / s);
 	}
 	const auto r = static_cast<int>(5 * big_a % 9);
-	if (a >= 999999.5 && (wide || lacks)) {
+	if (a >= 999999.5 && (apart || lacks)) {
 		Forms &w = m.forms;
-		left = std::min(left, wide_exponent_form(w, ip, s, true, false, 6, INT64_MAX) / s);
+		left = std::min(left, set_up_form(w, ip, s, true, false, 6, INT64_MAX) / s);
 		w.computed = lacks; // X5, for a class without its margin
 		w.classes = &k.classes;
 		w.r = r;
@@ -2357,7 +2361,7 @@ void choose_fraction(Model &m, Memos &memos, const Line &line, double f, int s, 
 		m.left = left;
 		return;
 	}
-	if (!wide && !(lacks && k.doubt) && line.end - line.start > 32) // S5
+	if (!apart && !(lacks && k.doubt) && line.end - line.start > 32) // S5
 		return;
 	const int f_last = line.g_len - (ip < 100000 ? line.g.tail : 0) - 1;
 	if (a >= 999999.5) {
@@ -2375,7 +2379,7 @@ void choose_fraction(Model &m, Memos &memos, const Line &line, double f, int s, 
 		w.last_i = ip + left * s;
 		w.step = s;
 		m.shape = Shape::runs;
-	} else if (wide || (lacks && k.doubt)) {
+	} else if (apart || (lacks && k.doubt)) {
 		// W3: the model's own J must be its class's.
 		if (lacks && k.doubt && r == k.odd &&
 		    std::memcmp(line.end - 7, k.classes.decimals[r], 6) != 0)
@@ -2442,13 +2446,13 @@ void choose_fraction(Model &m, Memos &memos, const Line &line, double f, int s, 
 	// and 6), no s <= 9 above, and s >= 2 moving down.
 	const int x = line.g.form.x;
 	const bool short_runs = a >= 1e6 && (f < 0 || x == 6 ? s >= 2 : x == 7 && s >= 5);
-	const bool wide = s >= 10 || short_runs || (fr == 0 && a >= 0x1p40) || computed || tie;
+	// Wide below 999999.5 and Forms above, which keep the f and c parts
+	// apart.
+	const bool apart = s >= 10 || short_runs || (fr == 0 && a >= 0x1p40) || computed || tie;
 	if (computed) {
 		Forms &k = m.forms;
 		const int top = fr == 0 ? 53 : std::ilogb(a) + 1;
-		m.left = wide_exponent_form(k, ip, s, f > 0, fr == 0, x,
-					    (std::int64_t{1} << top) - 1) /
-			s;
+		m.left = set_up_form(k, ip, s, f > 0, fr == 0, x, (std::int64_t{1} << top) - 1) / s;
 		k.computed = true;
 		k.value = f;
 		k.step = s;
@@ -2457,9 +2461,9 @@ void choose_fraction(Model &m, Memos &memos, const Line &line, double f, int s, 
 		keep_form_parts(k, line);
 		m.shape = Shape::forms;
 	} else if (fr == 0) {
-		choose_whole_form(m, memos, line, f, s, wide);
+		choose_whole_form(m, memos, line, f, s, apart);
 	} else if (ip >= 1 && (a < 999999.5 || (f > 0 && a < 0x1p21))) {
-		choose_fraction(m, memos, line, f, s, wide, tie);
+		choose_fraction(m, memos, line, f, s, apart, tie);
 	}
 }
 

@@ -604,6 +604,9 @@ TEST(Counting, TableEnds)
 		{"classes without margin", 1800000.0999999, 40, 7},
 		{"classes without margin", 1999990.3059975, 40, 1},
 		{"fraction, exponent form", 0x1.fffcc00000001p+20, 100, 1},
+		{"fraction, exponent form", 2097000.5, 76, 13},
+		{"whole, lines over 32 bytes", -21234567891, 900, 1},
+		{"whole, lines over 32 bytes", -1.8e10 - 500, 900, 1},
 		{"decimals that carry", 98.99996, 4, 1},
 		{"decimals that carry", 99997.96, 6, 1},
 		{"decimals that carry", -1002.996, 12, 1},
@@ -637,10 +640,10 @@ TEST(Counting, TableEnds)
 		{"wide, whole", 100, 50, 13},
 		{"wide, whole", -1000, 70, 13},
 		{"wide, whole", -5000, 497, 10},
-		{"wide, exponent form", 1000005, 300, 1000},
-		{"wide, exponent form", -3000000000, 200, 12345},
-		{"wide, exponent form", 0x1p40 + 3, 500, 2147483647},
-		{"wide, exponent form", -0x1p49, 900, 1000001},
+		{"forms", 1000005, 300, 1000},
+		{"forms", -3000000000, 200, 12345},
+		{"forms", 0x1p40 + 3, 500, 2147483647},
+		{"forms", -0x1p49, 900, 1000001},
 		{"wide, fraction", 32.1, 500, 17},
 		{"wide, fraction", -99000.25, 900, 101},
 		{"wide, fraction", 1000000.3, 90, 11},
@@ -764,19 +767,19 @@ TEST(Counting, EveryStepAndClass)
 		table(1030.3, 1030.3 + 100 * s, s);
 }
 
-// Tables of steps of 10 and more, whose lines count_wide_lines makes, as
-// it does from 10^6 up for steps of 2 to 9 where their runs are short, and
-// for fractions from 2^21
-// and whole values from 2^40 up for any step (with c computed on each line
-// for fractions and from 2^50 up), and steps of 1 to 9 from 10^6 up: steps
-// 10 to 18, which take 5 s to every class mod 9, steps either side of each
-// pw = 10^(x-5) from 10^2 to 10^9 that the exponent forms' digits move by,
-// and the largest; from starts in each kind of model, at nine classes r,
-// across 0 and 32, each 10^k, 10^5, 10^6 and each exponent's change, 2^21,
-// 2^28, 2^40 and 2^50, both signs, across the binades of c at 2^27,
-// 2^29, ..., 2^49 (positive f), and where c passes multiples of 10^8;
-// for whole values and for fractions with
-// ties (1/2 from 10^5 up), decimals that carry, classes too near a
+// Tables of steps of 10 and more, whose lines the Wide and Forms models
+// count, as Forms does from 10^6 up for steps of 2 to 9 where their runs
+// are short, and for fractions from 2^21 and whole values from 2^40 up for
+// any step (with c computed on each line for fractions and from 2^50 up),
+// and steps of 1 to 9 from 10^6 up: steps 10 to 18, which take 5 s to
+// every class mod 9, steps either side of each pw = 10^(x-5) from 10^2 to
+// 10^9 that the exponent forms' digits move by, and the largest; from
+// starts in each kind of model, at nine classes r, across 0 and 32, each
+// 10^k, 10^5, 10^6 and each exponent's change, 2^21, 2^28, 2^40 and 2^50,
+// both signs, across the binades of c at 2^27, 2^29, ..., 2^49 (positive
+// f), and where c passes multiples of 10^8; for whole values and for
+// fractions with ties (1/2 from 10^5 up), decimals that carry, classes too
+// near a
 // rounding boundary, and random ones. A random sixth of these tables
 // runs (at the release run's full share).
 TEST(Counting, WideSteps)

@@ -262,9 +262,18 @@ INSTANTIATE_TEST_SUITE_P(Differential, Tables, testing::Values(
 	Table{"fractions_from_3e6", {"3000000.3", "3200000"}},
 	Table{"fractions_below_minus_1e6_by_3", {"-2000000.25", "-1000000", "3"}},
 	Table{"whole_from_2e12", {"2000000000000", "2000000200000"}},
+	// Whole values below -1.8 10^10 by a step of 1, whose lines pass 32
+	// bytes: counted with f's exponent form made on each line.
+	Table{"whole_below_minus_18e9", {"-21234567891", "-21234367891"}},
 	Table{"whole_to_two_to_53_by_7", {"9007199254000000", "9007199254740992", "7"}},
 	Table{"ties_from_1e5_by_7", {"100000.5", "999999.5", "7"}},
 	Table{"negative_ties_by_2", {"-999999.5", "-99000", "2"}},
+	// Fractions one of whose nine Celsius classes lies too near a rounding
+	// boundary of %f: by 1, where that class's carry into the integer
+	// part is in doubt, and by 13, where it is not.
+	Table{"class_in_doubt", {"100.1999991", "200100.1999991"}},
+	Table{"class_without_margin_by_13", {"5000.0999999", "999000", "13"}},
+	Table{"class_without_margin_by_40", {"-200000.0999999", "-100", "40"}},
 	// Huge and tiny magnitudes.
 	Table{"across_1e15", {"1e15", "1.00000000002e15"}},
 	Table{"across_two_to_53", {"9007199254740000", "9007199254741000"}},
