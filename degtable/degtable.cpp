@@ -1883,10 +1883,10 @@ std::int64_t count_wide_lines(Wide &w, std::int64_t &left, char *&p, const char 
 }
 
 // The rarer Wide models with one class's decimals computed, kept out of
-// put_table. Celsius::one_in_doubt is an instance apart: one instance
-// that tests doubt on each line costs 2.7% on carry in doubt and 8% on
-// one-class tables (`bench/compare A B '100.1999991 200100.1999991'
-// '5000.0999999 999000 13'`).
+// put_table. Celsius::one_in_doubt is an instance apart, since one
+// instance that tests doubt on each line costs more on both kinds of
+// table (`bench/compare A B '100.1999991 200100.1999991' '5000.0999999
+// 999000 13'`, B with one instance).
 [[gnu::noinline]] std::int64_t count_odd_wide(Wide &w, std::int64_t &left, char *&p,
 					      const char *full, std::int64_t n, CheckState &check)
 {
@@ -2138,14 +2138,12 @@ std::int64_t count_form_lines(Forms &w, std::int64_t &left, char *&p, const char
 	return made;
 }
 
-// The instances, each a template parameter that bench/compare showed to
-// pay on 20,000-line tables of its own kind (commands in the commit that
-// set it): steady over the rem-tracking loop, 23 to 28% fewer
-// instructions (`bench/compare A B '0.5 20000000000000 100000000'
-// '100000000 120000000 1000'`); the direction of a kept form as a
-// constant, 5% kept and 1.6 to 2.5% computed (`... '10000000 10200000 10'
-// '3000000.3 3200000'`). A constant direction for every instance cost 7 to
-// 13% on the same tables, and is not taken.
+// The instances: each template parameter pays on tables of its own kind,
+// by `bench/compare A B` with B the build without it: steady over the
+// rem-tracking loop on '0.5 20000000000000 100000000' and '100000000
+// 120000000 1000', and a kept form's direction as a constant on
+// '10000000 10200000 10' and '3000000.3 3200000'. A constant direction for
+// every instance costs more on all of them.
 std::int64_t count_forms(Forms &w, std::int64_t &left, char *&p, const char *full, std::int64_t n,
 			 CheckState &check)
 {
@@ -2442,8 +2440,8 @@ void choose_fraction(Model &m, Memos &memos, const Line &line, double f, int s, 
 	// 10 at x = 6 moving up, where next_run takes the next digits:
 	// `bench/compare A B --from 1000000 --steps 1-9`, and from 10^7, 10^8
 	// and -3000000, B taking Forms for every s, finds Runs dearer for
-	// s >= 2 at x = 6 (8% at s = 2), s >= 5 at x = 7 (11% and 20% at s = 5
-	// and 6), no s <= 9 above, and s >= 2 moving down.
+	// s >= 2 at x = 6, s >= 5 at x = 7, no s <= 9 above, and s >= 2 moving
+	// down.
 	const int x = line.g.form.x;
 	const bool short_runs = a >= 1e6 && (f < 0 || x == 6 ? s >= 2 : x == 7 && s >= 5);
 	// Wide below 999999.5 and Forms above, which keep the f and c parts
