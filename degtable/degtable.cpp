@@ -1613,7 +1613,8 @@ struct Steps {
 //
 // Where: s <= 9 and no Forms: a whole f with 10^6 <= |f| < 2^40 whose
 // line fits 32 bytes (R4), and a fraction with 999999.5 <= f < 2^21 whose
-// classes all keep their margin.
+// classes all keep their margin (below 10^6, where Forms makes no model,
+// for every s <= 9).
 // How: f's text, its exponent form, stays over the run of values that give
 // its digits d; J and the decimals move by class (count_text_lines, with
 // f_step = 0). Where the run ends, at x = 6 counting up and for a whole
@@ -1770,13 +1771,16 @@ std::int64_t form_left(std::int64_t i, Significand v)
 //      trunc |c| = q (t_odd < 1) plus the carry, q or q + 1, at most one
 //      from the class's J: its last eight digits are written where it
 //      keeps J's block and digit count (J has at most six digits, as
-//      |c| < 2^20; else the lines stop), and the next line's move writes
+//      |c| < (10^6 + 32) 5 / 9 < 10^6; else the lines stop), and the next
+//      line's move writes
 //      J's again. Where the model line is itself of class odd, its J is
 //      the class's only where its decimals are the class's (999999 for a
 //      J of q, 000000 for q + 1); else no model is made from it, and the
 //      next line, made afresh, may make one.
-//  W4. (M5) The f part is at most 8 bytes with its tab, the c part at most
-//      17 (J below 1.5 10^8 has at most 9 digits).
+//  W4. (M5) The f part is at most 8 bytes with its tab (a sign and six
+//      digits), the c part at most 15 (a sign, J of at most six digits, a
+//      point, six decimals and the newline), which are copied as 16 and 32
+//      bytes.
 // Tests: Counting.WideSteps, Counting.EveryStepAndClass and
 // Counting.TableEnds; wide, wide_one_class and wide_in_doubt in
 // the check build.
@@ -1908,8 +1912,8 @@ std::int64_t count_wide(Wide &w, std::int64_t &left, char *&p, const char *full,
 //
 // Where: from 10^6 up, f's exponent form made on each line where its runs
 // are short or no Runs takes them: whole values with 10^6 <= |f| < 2^53
-// for s >= 10, for short runs (s >= 2 at x = 6 and for f < 0, s >= 5 at
-// x = 7: choose_model), for lines longer than 32 bytes (R4), and from 2^40
+// for s >= 10, for short runs from 10^6 (s >= 2 at x = 6 and for f < 0,
+// s >= 5 at x = 7: choose_model), for lines longer than 32 bytes (R4), and from 2^40
 // for any s; fractions with 999999.5 <= f < 2^21
 // likewise, or where a class lacks its margin; and, with c computed on
 // each line (computed), whole values from 2^50, fractions from 2^21 and
