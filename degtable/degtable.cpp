@@ -968,14 +968,18 @@ char *reference_line(char *p, char *end, double v)
 		const std::string_view afresh(
 			fresh, static_cast<std::size_t>(put_line(fresh, v, empty).end - fresh));
 		++check.line;
+		char number[24];
+		const std::string_view count(
+			number,
+			static_cast<std::size_t>(
+				std::to_chars(number, number + sizeof number, check.line).ptr -
+				number));
+		if (!(check.last >= v)) // a line after the table's last
+			check_failed(check,
+				     {"line ", count, ", made by ",
+				      made_names[static_cast<std::size_t>(made)],
+				      ", lies past LAST: \"", without_newline(line), "\""});
 		if (line != reference || line != afresh) {
-			char number[24];
-			const std::string_view count(
-				number,
-				static_cast<std::size_t>(
-					std::to_chars(number, number + sizeof number, check.line)
-						.ptr -
-					number));
 			check_failed(check,
 				     {"line ", count, ", made by ",
 				      made_names[static_cast<std::size_t>(made)], ": \"",
