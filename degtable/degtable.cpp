@@ -1598,8 +1598,8 @@ struct Steps {
 	return made;
 }
 
-// The rarer lines with one class's decimals computed, kept out of
-// put_table, where the usual ones are counted inline.
+// The rarer Steps models with one class's decimals computed, an instance
+// of their own, so that the usual one tests no class on each line.
 [[gnu::noinline]] std::int64_t count_odd_steps(Steps &w, std::int64_t &left, char *&p,
 					       const char *full, std::int64_t n, CheckState &check)
 {
@@ -1890,8 +1890,8 @@ std::int64_t count_wide_lines(Wide &w, std::int64_t &left, char *&p, const char 
 	return made;
 }
 
-// The rarer Wide models with one class's decimals computed, kept out of
-// put_table. Celsius::one_in_doubt is an instance apart, since one
+// The rarer Wide models with one class's decimals computed, out of the
+// usual one's way. Celsius::one_in_doubt is an instance apart, since one
 // instance that tests doubt on each line costs more on both kinds of
 // table (`bench/compare A B '100.1999991 200100.1999991' '5000.0999999
 // 999000 13'`, B with one instance).
