@@ -1423,11 +1423,14 @@ struct TextLine {
 	char text[33];
 };
 
-// The line from start to end (at most 32 bytes) as w's text, J's last
-// digit nine bytes before its end (J, a point, six decimals and a
-// newline).
-void keep_text(TextLine &w, const Line &line)
+// The line from start to end (at most 32 bytes) as w's text, of class r
+// among classes, f's last digit at f_last and J's nine bytes before its
+// end (J, a point, six decimals and a newline).
+void keep_text(TextLine &w, const Line &line, const Classes *classes, int r, int f_last)
 {
+	w.classes = classes;
+	w.r = r;
+	w.f_last = f_last;
 	w.len = static_cast<int>(line.end - line.start);
 	w.c_last = w.len - 9;
 	std::memcpy(w.text + 1, line.start, 32);
@@ -2221,6 +2224,15 @@ struct Model {
 	Forms forms;
 };
 
+// The parts of a Wide model, with f's number, whose last digit is at
+// f_last, and J.
+[[gnu::always_inline]] inline void keep_wide_parts(Wide &k, const Line &line, int f_last)
+{
+	keep_parts(k.f_text, k.c_text, k.f_len, k.c_len, line);
+	k.f_digits = digits_at(k.f_text + 16, f_last, line.g.number);
+	k.j_digits = digits_at(k.c_text + 16, k.c_len - 9, line.j);
+}
+
 // The model of a whole f's line with |f| < 10^6 (H1 to H3): Steps for
 // s <= 9, Wide for larger steps, both with the whole classes.
 void choose_whole(Model &m, Memos &memos, const Line &line, double f, int s)
@@ -2238,10 +2250,7 @@ void choose_whole(Model &m, Memos &memos, const Line &line, double f, int s)
 			 : (999999 - i) / s;
 	if (s <= 9) {
 		Steps &k = m.steps;
-		k.line.classes = classes;
-		k.line.r = r;
-		k.line.f_last = line.g_len - 1;
-		keep_text(k.line, line);
+		keep_text(k.line, line, classes, r, line.g_len - 1);
 		k.f_step = f_step;
 		k.odd = no_class;
 		m.shape = Shape::steps;
@@ -2254,9 +2263,7 @@ void choose_whole(Model &m, Memos &memos, const Line &line, double f, int s)
 	k.doubt = false;
 	k.f_step = f_step;
 	k.f_turn = f_step;
-	keep_parts(k.f_text, k.c_text, k.f_len, k.c_len, line);
-	k.f_digits = digits_at(k.f_text + 16, line.g_len - 1, line.g.number);
-	k.j_digits = digits_at(k.c_text + 16, k.c_len - 9, line.j);
+	keep_wide_parts(k, line, line.g_len - 1);
 	m.shape = Shape::wide;
 }
 
@@ -2306,10 +2313,8 @@ void choose_whole_form(Model &m, Memos &memos, const Line &line, double f, int s
 		m.shape = Shape::forms;
 	} else {
 		Runs &k = m.runs;
-		k.line.classes = classes;
-		k.line.r = r;
-		k.line.f_last = line.g_len - 1; // the exponent's last digit, which stays
-		keep_text(k.line, line);
+		// f's last digit is the exponent's, which stays.
+		keep_text(k.line, line, classes, r, line.g_len - 1);
 		// Below -10^6 only a step of 1 takes Runs.
 		k.d = form.x == 6 ? static_cast<int>(form.d) : 0;
 		k.later = INT64_MAX;
@@ -2376,10 +2381,7 @@ void choose_fraction(Model &m, Memos &memos, const Line &line, double f, int s, 
 		const std::int64_t run = (10 * d + 4 - ip) / s;
 		w.later = left > run ? left - run : 0;
 		left = std::min(left, run);
-		w.line.classes = &k.classes;
-		w.line.r = r;
-		w.line.f_last = f_last;
-		keep_text(w.line, line);
+		keep_text(w.line, line, &k.classes, r, f_last);
 		w.d = static_cast<int>(d);
 		w.whole = false;
 		w.last_i = ip + left * s;
@@ -2406,16 +2408,11 @@ void choose_fraction(Model &m, Memos &memos, const Line &line, double f, int s, 
 			w.f_step = next + (next & 1) - ip - (ip & 1);
 			w.f_turn = after + (after & 1) - next - (next & 1);
 		}
-		keep_parts(w.f_text, w.c_text, w.f_len, w.c_len, line);
-		w.f_digits = digits_at(w.f_text + 16, f_last, line.g.number);
-		w.j_digits = digits_at(w.c_text + 16, w.c_len - 9, line.j);
+		keep_wide_parts(w, line, f_last);
 		m.shape = Shape::wide;
 	} else {
 		Steps &w = m.steps;
-		w.line.classes = &k.classes;
-		w.line.r = r;
-		w.line.f_last = f_last;
-		keep_text(w.line, line);
+		keep_text(w.line, line, &k.classes, r, f_last);
 		w.f_step = f < 0 ? -s : s;
 		w.odd = k.odd;
 		w.value = f;
@@ -2687,10 +2684,9 @@ void put_table(Table &t, double first, double last, double inc, const char *full
 			}
 			f = put_counted(t, p, f);
 		}
-		// For a step of 1 the sum stops changing from 2^53 up, at most one
-		// step later (in [2^53, 2^54) f + 1 is a tie, which takes an odd
-		// significand up by 2), and at an infinity: the line of that value
-		// is the table's last.
+		// The sum stops changing from 2^90 up (from 2^53, put_big_lines
+		// ends the table) and at an infinity: the line of that value is
+		// the table's last.
 		const double next = f + inc;
 		if (next == f)
 			break;
