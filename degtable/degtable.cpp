@@ -16,8 +16,9 @@
 #include <array>
 #include <bit>
 #include <charconv>
-#include <cmath>
 #include <cerrno>
+#include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -27,6 +28,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <unistd.h>
 
 namespace {
@@ -326,7 +328,7 @@ struct Counter {
 	u64 value = no_text;
 	u64 low = 0; // value % 100
 	int len = 0;
-	char text[48];
+	char text[48]; // read only once value holds text
 };
 
 // Kept apart from put_count, so that its usual path needs no stack frame.
@@ -382,6 +384,9 @@ struct Counter {
 		u64 t = c.low + 100 - down;
 		if (t < 100) {
 			char *d = last - 1;
+			// c.value holds text here: no_text lies more than 2047 above
+			// any v, which the analyzer cannot tell.
+			// NOLINTNEXTLINE(clang-analyzer-core.UndefinedBinaryOperatorResult)
 			for (; *d == '0'; --d)
 				*d = '9';
 			--*d;
@@ -424,7 +429,7 @@ struct ExponentForm {
 	double hi = 0;
 	Significand v = {0, 0};
 	int len = 0;
-	char text[16];
+	char text[16]; // read only inside (lo, hi)
 };
 
 // The caches of one table's formatting, which the formatters are handed.
@@ -888,24 +893,33 @@ static_assert(made_names.back() != nullptr, "a kind without its name");
 // What a table keeps for its checks, set up by main and put_table in the
 // check build alone (other builds leave it unset and never read it).
 struct CheckState {
-	// Set up by main, for the message: none in process.
-	const char *const *argv;
-	int argc;
-	// Set up by put_table: the table's LAST and step.
-	double last;
-	double inc;
+	// Set up by main, for the message; in process, none, and the message
+	// gives the table's values instead.
+	const char *const *argv = nullptr;
+	int argc = 0;
+	// Set up by put_table: the table's FIRST, LAST and step, and the end
+	// of the output buffer's bytes, inside which every line must end.
+	double first = 0;
+	double last = 0;
+	double inc = 0;
+	const char *buffer_end = nullptr;
 	// Moved by each line checked.
-	double next;        // the value of the next line, by the table's sum
-	double previous;    // that of the line before it
-	std::uint64_t line; // the lines of this table checked
+	double next = 0;        // the value of the next line, by the table's sum
+	double previous = 0;    // that of the line before it
+	std::uint64_t line = 0; // the lines of this table checked
 	// The lines of each kind, over every table of this state.
-	std::array<std::uint64_t, static_cast<std::size_t>(Made::count)> made;
+	std::array<std::uint64_t, static_cast<std::size_t>(Made::count)> made = {};
 };
 
 int write_all(int fd, const char *p, std::size_t n);
 
 // Writes the operands and the pieces of text, each cut at 400 bytes, to
-// standard error, and ends the program with SIGABRT.
+// standard error, and ends the program with SIGABRT. In process, where
+// there are no operands, the table's values stand for them, each as the
+// shortest text that reads back as it. SIGABRT is raised at its default
+// action, unblocked, rather than through abort, which takes stdio's locks
+// and may wait on one that the failing code holds; should it be caught
+// after all, the program still ends.
 [[noreturn]] void check_failed(const CheckState &check,
 			       std::initializer_list<std::string_view> text)
 {
@@ -921,14 +935,52 @@ int write_all(int fd, const char *p, std::size_t n);
 		add(" ");
 		add(check.argv[i]);
 	}
-	if (check.argc == 0)
+	if (check.argc == 0) {
+		for (const double v : {check.first, check.last, check.inc}) {
+			char t[32];
+			add(" ");
+			add({t,
+			     static_cast<std::size_t>(std::to_chars(t, t + sizeof t, v).ptr - t)});
+		}
 		add(" (in process)");
+	}
 	add(": ");
 	for (const std::string_view t : text)
 		add({t.data(), std::min<std::size_t>(t.size(), 400)});
 	add("\n");
 	(void)write_all(STDERR_FILENO, message, n);
-	std::abort();
+	std::signal(SIGABRT, SIG_DFL);
+	sigset_t abort_only;
+	sigemptyset(&abort_only);
+	sigaddset(&abort_only, SIGABRT);
+	sigprocmask(SIG_UNBLOCK, &abort_only, nullptr);
+	raise(SIGABRT);
+	// cppcheck-suppress unreachableCode ; should raise return, the program ends all the same
+	_exit(128 + SIGABRT);
+}
+
+// Fills the n bytes at p with a digit, so that a line made from a byte
+// of them that the program did not write first differs from the library's
+// line, which names it: the check build does so to each state, or each
+// part of one that holds nothing, before it is set up.
+[[maybe_unused]] void poison(void *p, std::size_t n)
+{
+	std::memset(p, '5', n);
+}
+
+// The bytes of the caches that hold no text, poisoned (poison) by the
+// check build before a table: a counter's text but its digits and the
+// digit before them, and an exponent form's text outside its interval.
+[[maybe_unused]] void poison_caches(Formats &formats)
+{
+	for (Counter *c : {&formats.f_digits, &formats.c_digits, &formats.c_high}) {
+		const int start = c->value == no_text ? 24 : 24 - c->len - 1;
+		poison(c->text, static_cast<std::size_t>(start));
+		poison(c->text + 24, sizeof c->text - 24);
+	}
+	ExponentForm &form = formats.exponent_form;
+	if (!(form.lo < form.hi))
+		poison(form.text, sizeof form.text);
 }
 
 // A line's text without its newline.
@@ -974,6 +1026,15 @@ char *reference_line(char *p, char *end, double v)
 			static_cast<std::size_t>(
 				std::to_chars(number, number + sizeof number, check.line).ptr -
 				number));
+		// Past the buffer's bytes the check build has as many again, so
+		// that a line written past them is named here rather than left to
+		// corrupt what lies beyond.
+		if (end > check.buffer_end)
+			check_failed(check,
+				     {"line ", count, ", made by ",
+				      made_names[static_cast<std::size_t>(made)],
+				      ", ends past the output buffer: \"", without_newline(line),
+				      "\""});
 		if (!(check.last >= v)) // a line after the table's last
 			check_failed(check,
 				     {"line ", count, ", made by ",
@@ -1057,16 +1118,20 @@ constexpr int no_class = 9;
 constexpr int two_classes = -1;
 
 // The moves of the classes for steps of s (1 <= s < 2^31), with A going
-// up (up) or down: u = r + 5 s or r - 5 s (|u| <= 5 (2^31 - 1) + 8) is
-// 9 floor(u / 9) + next[r], and J moves by floor(u / 9) and the change of
-// the carry.
+// up (up) or down: with 5 s = 9 q + m (0 <= m < 9), u = r + 5 s is
+// 9 (q + [r + m >= 9]) + next[r], and u = r - 5 s is 9 (-q - [r < m]) +
+// next[r]; J moves by that multiple of 9 over 9 and the change of the
+// carry.
 constexpr void step_classes(Classes &t, const int (&carry)[9], std::int64_t s, bool up)
 {
+	const std::int64_t q = 5 * s / 9;
+	const auto m = static_cast<int>(5 * s % 9);
 	for (int r = 0; r < 9; ++r) {
-		const std::int64_t u = up ? r + 5 * s : r - 5 * s;
-		const std::int64_t q = u >= 0 ? u / 9 : -((8 - u) / 9); // floor(u / 9)
-		t.next[r] = static_cast<int>(u - 9 * q);
-		t.move[r] = q + carry[t.next[r]] - carry[r];
+		const int u = up ? r + m : r - m; // -8 <= u <= 16
+		const bool wraps = up ? u >= 9 : u < 0;
+		t.next[r] = u + (wraps ? (up ? -9 : 9) : 0);
+		const std::int64_t by = up ? q + wraps : -q - wraps;
+		t.move[r] = by + carry[t.next[r]] - carry[r];
 	}
 }
 
@@ -1095,8 +1160,8 @@ constexpr auto whole_steps = [] {
 // (no_class where each keeps it) and whether its carry into J is in doubt.
 struct FractionClasses {
 	Classes classes;
-	int odd;
-	bool doubt;
+	int odd = no_class;
+	bool doubt = false;
 };
 
 // The classes of phi = g / 2^52 (g < 2^52) for steps of s with A going up
@@ -1191,22 +1256,22 @@ struct Memo {
 // The key of classes for steps of s with A going up or down, and for
 // fractions phi, or for whole values of c's binade e.
 struct StepKey {
-	int s;
-	bool up;
+	int s = 0;
+	bool up = false;
 	bool operator==(const StepKey &) const = default;
 };
 
 struct FractionKey {
-	double phi;
-	int s;
-	bool up;
+	double phi = 0;
+	int s = 0;
+	bool up = false;
 	bool operator==(const FractionKey &) const = default;
 };
 
 struct BinadeKey {
-	int e;
-	int s;
-	bool up;
+	int e = 0;
+	int s = 0;
+	bool up = false;
 	bool operator==(const BinadeKey &) const = default;
 };
 
@@ -1415,11 +1480,11 @@ std::int64_t lines_that_fit(std::int64_t left, double f, double last, int s)
 // or borrow stops at the number's start; f's last digit at f_last and
 // J's at c_last, from text + 1, and the line's class r among classes.
 struct TextLine {
-	const Classes *classes;
-	int r;
-	int len;
-	int f_last;
-	int c_last;
+	const Classes *classes = nullptr;
+	int r = 0;
+	int len = 0;
+	int f_last = 0;
+	int c_last = 0;
 	char text[33];
 };
 
@@ -1433,6 +1498,7 @@ void keep_text(TextLine &w, const Line &line, const Classes *classes, int r, int
 	w.f_last = f_last;
 	w.len = static_cast<int>(line.end - line.start);
 	w.c_last = w.len - 9;
+	w.text[0] = '\t'; // no digit
 	std::memcpy(w.text + 1, line.start, 32);
 }
 
@@ -1584,10 +1650,10 @@ int sign_at(const Digits8 &k, int len)
 // steps_one_class in the check build.
 struct Steps {
 	TextLine line;
-	int f_step;   // s, or -s for f < 0
-	int odd;      // the class whose decimals are computed, else no_class
-	double value; // the model line's f, from which class odd's values are made
-	double step;  // s
+	int f_step = 0;     // s, or -s for f < 0
+	int odd = no_class; // the class whose decimals are computed, else no_class
+	double value = 0;   // the model line's f, from which class odd's values are made
+	double step = 0;    // s
 };
 
 [[gnu::noinline]] std::int64_t count_steps(Steps &w, std::int64_t &left, char *&p, const char *full,
@@ -1660,11 +1726,11 @@ struct Steps {
 // Counting.TableEnds; runs in the check build.
 struct Runs {
 	TextLine line;
-	int d;               // f's digits at x = 6, or 0 where no run follows
-	std::int64_t later;  // the lines that later runs may still count
-	bool whole;          // whether f is whole
-	std::int64_t last_i; // the integer part of the run's last line (signed)
-	int step;            // s
+	int d = 0;               // f's digits at x = 6, or 0 where no run follows
+	std::int64_t later = 0;  // the lines that later runs may still count
+	bool whole = false;      // whether f is whole
+	std::int64_t last_i = 0; // the integer part of the run's last line (signed)
+	int step = 0;            // s
 };
 
 // Where a run of an exponent form of x = 6 counting up by s, or a whole
@@ -1784,8 +1850,9 @@ std::int64_t form_left(std::int64_t i, Significand v)
 //      the class's only where its decimals are the class's (999999 for a
 //      J of q, 000000 for q + 1); else no model is made from it, and the
 //      next line, made afresh, may make one.
-//  W4. (M5) The f part is at most 8 bytes with its tab (a sign and six
-//      digits), the c part at most 15 (a sign, J of at most six digits, a
+//  W4. (M5) The f part is at most 9 bytes with its tab (a sign and six
+//      digits, or a sign, six significant digits and a point, as in
+//      -12345.6), the c part at most 15 (a sign, J of at most six digits, a
 //      point, six decimals and the newline), which are copied as 16 and 32
 //      bytes.
 // Tests: Counting.WideSteps, Counting.EveryStepAndClass and
@@ -1796,16 +1863,16 @@ std::int64_t form_left(std::int64_t i, Significand v)
 enum class Celsius { classes, one_class, one_in_doubt };
 
 struct Wide {
-	const Classes *classes;
-	int r;
-	int odd;             // the class whose decimals are computed, else no_class
-	bool doubt;          // whether that class's J is computed too
-	double value;        // the model line's f
-	double step;         // s
-	std::int64_t f_step; // s, or -s for f < 0; for a tie, as W2
-	std::int64_t f_turn; // the f_step of the line after the next
-	int f_len;
-	int c_len;
+	const Classes *classes = nullptr;
+	int r = 0;
+	int odd = no_class;      // the class whose decimals are computed, else no_class
+	bool doubt = false;      // whether that class's J is computed too
+	double value = 0;        // the model line's f
+	double step = 0;         // s
+	std::int64_t f_step = 0; // s, or -s for f < 0; for a tie, as W2
+	std::int64_t f_turn = 0; // the f_step of the line after the next
+	int f_len = 0;
+	int c_len = 0;
 	Digits8 f_digits; // f's number
 	Digits8 j_digits; // J
 	char f_text[48];
@@ -1953,9 +2020,13 @@ std::int64_t count_wide(Wide &w, std::int64_t &left, char *&p, const char *full,
 //      the lines stop while ip >= low, whole where x >= 7. At x = 6
 //      (low = 999999.5), no model is made below 10^6.
 //  X4. (M3) For s < pw (sq = 0, as keep needs), d moves by at most one a
-//      line, since s <= pw - 1 and each d's run is at least pw - 1 long
-//      (pw - 1 for a whole f's odd d, pw + 1 for an even one, pw for a
-//      fraction), and the text kept, first the model line's own, stays
+//      line: s <= pw - 1, and a run that could lie wholly between two
+//      lines in a row is at least pw - 1 long (pw - 1 for a whole f's odd
+//      d, pw + 1 for an even one, pw for a fraction). The one shorter run,
+//      d = 10^5's at x >= 7, from low to (10^5 + 1/2) pw, about 0.55 pw + 1
+//      long, is the exponent's first, which no two lines straddle: moving
+//      up the model line lies in it or above it, and moving down the lines
+//      stop at low (X3). The text kept, first the model line's own, stays
 //      while d does: by X2, moving up while ip < d pw + pw / 2, and for a
 //      whole f to that tie where d is even; moving down while
 //      ip >= d pw - pw / 2, for a whole f from one past it where d is odd
@@ -1974,22 +2045,22 @@ std::int64_t count_wide(Wide &w, std::int64_t &left, char *&p, const char *full,
 // forms_kept_up and _down, and forms_computed to forms_computed_kept_down in the check
 // build.
 struct Forms {
-	const Classes *classes;
-	int r;
-	bool computed; // whether c is computed on each line
-	bool keep;     // whether f's text is kept while its digits stay (X4)
-	bool up;       // whether |f| moves up
-	bool whole;    // whether f is whole (fr = 0; else 0 < fr < 1)
-	int x;
-	u64 pw; // 10^(x-5)
-	u64 d0; // |f| = d0 pw + rem + fr
-	u64 rem;
-	u64 sq; // s = sq pw + sr
-	u64 sr;
-	double value; // the model line's f, moved with each line where computed
-	double step;  // s
-	int f_len;    // with keep, that of the exponent form kept
-	int c_len;
+	const Classes *classes = nullptr;
+	int r = 0;
+	bool computed = false; // whether c is computed on each line
+	bool keep = false;     // whether f's text is kept while its digits stay (X4)
+	bool up = false;       // whether |f| moves up
+	bool whole = false;    // whether f is whole (fr = 0; else 0 < fr < 1)
+	int x = 0;
+	u64 pw = 0; // 10^(x-5)
+	u64 d0 = 0; // |f| = d0 pw + rem + fr
+	u64 rem = 0;
+	u64 sq = 0; // s = sq pw + sr
+	u64 sr = 0;
+	double value = 0; // the model line's f, moved with each line where computed
+	double step = 0;  // s
+	int f_len = 0;    // with keep, that of the exponent form kept
+	int c_len = 0;
 	Digits8 j_digits;
 	char f_text[48];
 	char c_text[64];
@@ -2195,9 +2266,10 @@ std::int64_t set_up_form(Forms &w, std::int64_t ip, int s, bool up, bool whole, 
 	w.sr = static_cast<u64>(s) % w.pw;
 	// Where d changes on at most 15 lines in 16, its text is kept while it
 	// stays (X4): against a text made on each line, keeping it pays for
-	// s below 0.935 pw for whole values and 0.99 pw where c is computed
-	// (`bench/compare A B --from 10000000 --steps 90-99`, and from
-	// 10000000.3, A keeping it for every s < pw).
+	// s below about 0.935 pw for whole values and 0.99 pw where c is
+	// computed (`bench/compare A B --from 10000000 --steps 90-99`, and
+	// from 10000000.3, A keeping it for every s < pw). Both keep it for
+	// s <= 15/16 pw = 0.9375 pw, a bound that needs no division.
 	w.keep = w.sq == 0 && 16 * w.sr <= 15 * w.pw;
 	if (!up)
 		return ip - from;
@@ -2429,6 +2501,12 @@ void choose_fraction(Model &m, Memos &memos, const Line &line, double f, int s, 
 {
 	m.shape = Shape::none;
 	m.left = 0;
+	if constexpr (checking) {
+		poison(&m.steps, sizeof m.steps);
+		poison(&m.runs, sizeof m.runs);
+		poison(&m.wide, sizeof m.wide);
+		poison(&m.forms, sizeof m.forms);
+	}
 	if (line.whole) {
 		choose_whole(m, memos, line, f, s);
 		return;
@@ -2446,7 +2524,8 @@ void choose_fraction(Model &m, Memos &memos, const Line &line, double f, int s, 
 	// `bench/compare A B --from 1000000 --steps 1-9`, and from 10^7, 10^8
 	// and -3000000, B taking Forms for every s, finds Runs dearer for
 	// s >= 2 at x = 6, s >= 5 at x = 7, no s <= 9 above, and s >= 2 moving
-	// down.
+	// down. At x = 6 Runs keeps s = 1 from 10^6, and every s <= 9 for the
+	// fractions in [999999.5, 10^6), for which a < 10^6 makes no run short.
 	const int x = line.g.form.x;
 	const bool short_runs = a >= 1e6 && (f < 0 || x == 6 ? s >= 2 : x == 7 && s >= 5);
 	// Wide below 999999.5 and Forms above, which keep the f and c parts
@@ -2500,8 +2579,11 @@ std::int64_t count_model(Model &m, char *&p, const char *full, double f, double 
 // 332 bytes. A line is only started with at least max_line bytes free.
 constexpr std::size_t max_line = 512;
 
-// The output buffer, and the bytes of it in use.
-char out[1 << 16];
+// The output buffer, of out_size bytes, and the bytes of it in use. The
+// check build has as many again after them, where a line that overruns
+// them lands, to be named by check_lines.
+constexpr std::size_t out_size = 1 << 16;
+char out[checking ? 2 * out_size : out_size];
 std::size_t used = 0;
 
 // Writes the n bytes at p to fd, until all are out or a write fails;
@@ -2581,6 +2663,13 @@ void put(std::string_view s)
 
 // A table's state, which put_table is handed, and which a table that
 // follows may take on: its setup, and what changes from line to line.
+// Every field but the text buffers gets its first value from its type;
+// each text buffer is written before it is read, a model's when the model
+// is set up from a line and a cache's when it takes a value, which the
+// check build shows by filling them with digits first (poison). Zeroing
+// them at the start would add some 120 instructions to the 3,400 that
+// start-up costs over an empty static program's (callgrind, `degtable 32
+// 212 20`), where most runs are over in a line or ten.
 struct Table {
 	// Set up by put_table for each table.
 	double last = 0;
@@ -2652,10 +2741,13 @@ void put_table(Table &t, double first, double last, double inc, const char *full
 	t.s = inc >= 1 && inc < 0x1p31 ? static_cast<int>(inc) : 0;
 	t.full = full;
 	if constexpr (checking) {
+		t.check.first = first;
 		t.check.last = last;
 		t.check.inc = inc;
+		t.check.buffer_end = out + out_size;
 		t.check.next = first;
 		t.check.line = 0;
+		poison_caches(t.formats);
 	}
 	char *p = out;
 	for (double f = first; last >= f;) {
@@ -2721,10 +2813,12 @@ int main(int argc, char *argv[])
 
 	// A terminal gets each line as it is made, written before the next is
 	// begun; anything else, full buffers.
-	const char *const full = isatty(STDOUT_FILENO) == 1 ? out : out + sizeof out - max_line;
+	const char *const full = isatty(STDOUT_FILENO) == 1 ? out : out + out_size - max_line;
+	// On the stack, whose bytes hold what start-up left there (the
+	// library path, the program's path): its types give every value that
+	// is read before it is written (Table).
 	Table table;
 	if constexpr (checking) {
-		table.check = CheckState{};
 		table.check.argv = argv;
 		table.check.argc = argc;
 	}
