@@ -3,6 +3,7 @@
 // instantiates the tables with its own cases.
 #pragma once
 
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -213,3 +214,94 @@ inline std::string digits(std::mt19937_64 &rng, std::size_t max)
 		c = static_cast<char>('0' + rng() % 10);
 	return s;
 }
+
+// valgrind's memcheck, where the build found it and its programs are not
+// sanitized (MEMCHECK is empty otherwise, and MEMCHECK_SKIP says why),
+// with the suppressions of what the static C library's own start-up and
+// exit report (static-glibc.supp): the program gives the reference's
+// output with args, nothing on standard error and status 0, and memcheck
+// finds no error, which would make its status 99 and its report the
+// standard error.
+inline bool have_memcheck() { return std::string_view(MEMCHECK) != ""; }
+
+inline void expect_memcheck_clean(const Args &args)
+{
+	Args run = {"-q", "--error-exitcode=99", "--track-origins=yes",
+		    "--suppressions=" SUPPRESSIONS, PROGRAM};
+	run.insert(run.end(), args.begin(), args.end());
+	spawn::Options opt;
+	opt.timeout = std::chrono::seconds(120);
+	const auto r = spawn::run(MEMCHECK, run, opt);
+	const auto where = NAME " " + testing::PrintToString(args);
+	EXPECT_FALSE(r.timed_out) << where;
+	EXPECT_TRUE(r.out == spawn::run(REFERENCE, args).out) << where;
+	EXPECT_EQ(r.err, "") << where;
+	EXPECT_EQ(r.exit, 0) << where;
+}
+
+// Environments whose start-up leaves main a stack unlike a clean one's:
+// glibc's start-up copies LD_LIBRARY_PATH onto it, so each of digits, and
+// of paths such as a machine with libraries of its own has, cut to every
+// stride-th length from 1 to 4,000 bytes; and an environment of some
+// 200 KB.
+struct StartUp {
+	std::string name;
+	std::vector<std::string> environment;
+};
+
+inline std::vector<StartUp> hostile_start_ups(std::size_t stride)
+{
+	const std::string libraries = "/opt/cuda-12.2/lib64:/usr/lib/x86_64-linux-gnu/openmpi/lib:"
+				      "/opt/intel/oneapi/mkl/2024.0/lib/intel64:/home/user/.local/lib:"
+				      "/usr/local/lib/python3.11/site-packages/torch/lib:";
+	std::string digits_text;
+	std::string library_text;
+	while (library_text.size() < 4000)
+		library_text += libraries;
+	digits_text.assign(4000, '5');
+	std::vector<StartUp> all;
+	for (std::size_t n = 1; n <= 4000; n += stride) {
+		all.push_back({"LD_LIBRARY_PATH of " + std::to_string(n) + " digits",
+			       {"LD_LIBRARY_PATH=" + digits_text.substr(0, n)}});
+		all.push_back({"LD_LIBRARY_PATH of " + std::to_string(n) + " bytes of paths",
+			       {"LD_LIBRARY_PATH=" + library_text.substr(0, n)}});
+	}
+	StartUp large{"an environment of 2,000 variables", {}};
+	for (int i = 0; i < 2000; ++i)
+		large.environment.push_back("DEGPAD_FILL_" + std::to_string(i) + "=" +
+					    std::string(90, static_cast<char>('0' + i % 10)));
+	all.push_back(large);
+	return all;
+}
+
+// A link to program at the end of a path of about length bytes, its
+// directories' names digits, which glibc's start-up copies onto the stack
+// too; removed with its directories.
+class LongPath {
+public:
+	LongPath(const std::string &program, std::size_t length)
+	{
+		char dir[] = "/tmp/degpad-path-XXXXXX";
+		if (mkdtemp(dir) == nullptr)
+			std::perror("mkdtemp"), std::abort();
+		root = dir;
+		std::filesystem::path p = root;
+		const std::size_t tail = 1 + std::string_view(NAME).size(); // "/NAME"
+		for (int i = 0; p.native().size() + 1 + 200 + tail < length; ++i)
+			p /= std::string(200, static_cast<char>('0' + i % 10));
+		if (p.native().size() + 1 + tail < length)
+			p /= std::string(length - p.native().size() - 1 - tail, '7');
+		std::filesystem::create_directories(p);
+		link = (p / NAME).native();
+		std::filesystem::create_symlink(program, link);
+	}
+	LongPath(const LongPath &) = delete;
+	LongPath &operator=(const LongPath &) = delete;
+	~LongPath() { std::filesystem::remove_all(root); }
+
+	const std::string &path() const { return link; }
+
+private:
+	std::string root;
+	std::string link;
+};

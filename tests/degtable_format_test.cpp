@@ -409,7 +409,7 @@ private:
 	void expect(double first, double last, int step, const std::string &want, const char *how,
 		    Table &state)
 	{
-		const char *full = out + sizeof out - max_line;
+		const char *full = out + out_size - max_line;
 		put_table(state, first, last, step, full);
 		const std::string_view got(out, used);
 		used = 0;
@@ -431,6 +431,28 @@ private:
 	std::uint64_t lines = 0;
 	int failures = 0;
 };
+
+// In the check build a line that differs from the library's ends the
+// process with SIGABRT, and its message names the table by its values,
+// there being no operands in process: here a counter whose kept digits
+// are not those of its value.
+TEST(Checks, FailureNamesTheTableAndEnds)
+{
+	if (!checking)
+		GTEST_SKIP() << "checks the check build";
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
+	EXPECT_EXIT(
+		{
+			Table t{};
+			Counter &c = t.formats.f_digits;
+			count_afresh(c, 250);
+			c.value = 150;
+			put_table(t, 151, 160, 1, out + out_size - max_line);
+		},
+		testing::KilledBySignal(SIGABRT),
+		"degtable: check failed: degtable 151 160 1 \\(in process\\): line 1, made by "
+		"afresh: \"251\t");
+}
 
 // Every whole value with |f| <= 10^6 + 2000 in tables of step 1 of random
 // lengths, so that each carry, borrow and sign change falls inside a table,

@@ -2,9 +2,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +19,35 @@ namespace {
 
 const std::string usage = "You must provide two or three integers.\n";
 const std::string bad_step = "The step must be a positive integer.\n";
+
+// A table for each kind of line that the check build names (Kinds.EachHasATable
+// shows it there), of 2,000 to 3,000 lines, so that each is written out
+// more than once; the longest lines' pass the buffer's end too.
+struct Kind {
+	const char *made; // the kind that makes most of its lines
+	Args args;
+};
+
+const std::vector<Kind> kinds = {
+	{"steps", {"-1050", "1050"}},
+	{"steps_one_class", {"1.0078125", "3000.0078125"}},
+	{"runs", {"999000", "1002000"}},
+	{"runs", {"-1002000", "-999000"}},
+	{"wide", {"-10000", "20000", "10"}},
+	{"wide_one_class", {"5000.0999999", "44000", "13"}},
+	{"wide_in_doubt", {"100.1999991", "3100.1999991"}},
+	{"forms", {"0", "6442450941000", "2147483647"}},
+	{"forms_steady", {"100000000", "103000000", "1000"}},
+	{"forms_kept_up", {"10000000", "10030000", "10"}},
+	{"forms_kept_down", {"-10030000", "-10000000", "10"}},
+	{"forms_kept_down", {"-21234567891", "-21234564892"}},
+	{"forms_computed", {"3000000.3", "3039000.3", "13"}},
+	{"forms_computed_steady", {"0.5", "300000000000", "100000000"}},
+	{"forms_computed_kept_up", {"3000000.3", "3003000"}},
+	{"forms_computed_kept_down", {"-2500000000000000", "-2493557550000000", "2147483647"}},
+	{"big", {"9007199254740992", "9007199254746992", "2"}},
+	{"big", {"1e20", "100000006442450941000", "2147483647"}},
+};
 
 INSTANTIATE_TEST_SUITE_P(Cases, Behaviour, testing::Values(
 	// Operand counts.
@@ -103,24 +135,23 @@ TEST(Output, TerminalGetsTheSameLines)
 	}
 }
 
-// A terminal gets each line as it is made, ten lines in at least ten
-// writes to standard output; a pipe gets them in one. Tables of lines
-// counted by steps of 1, of lines of varying length (exponent forms, c
-// computed) and by a step of 100.
+// A terminal gets each line as it is made, in a write of its own, for
+// every kind of line; a pipe gets ten lines in one write.
 TEST(Output, TerminalGetsEachLineAsItIsMade)
 {
-	for (const Args &ten : {Args{"1", "10"}, Args{"3000000.3", "3000090.3", "9"},
-				Args{"100", "1000", "100"}}) {
+	if (!spawn::have_strace())
+		GTEST_SKIP() << "needs strace (Debian package strace)";
+	for (const Kind &k : kinds) {
 		spawn::Options opt;
 		opt.sink = Sink::terminal;
 		spawn::Result terminal;
-		const long writes = spawn::stdout_writes(PROGRAM, ten, opt, &terminal);
-		if (writes < 0)
-			GTEST_SKIP() << "needs strace (Debian package strace)";
-		EXPECT_EQ(terminal.out, spawn::run(REFERENCE, ten).out);
-		EXPECT_GE(writes, 10) << ten[0];
-		EXPECT_EQ(spawn::stdout_writes(PROGRAM, ten), 1);
+		const long writes = spawn::stdout_writes(PROGRAM, k.args, opt, &terminal);
+		const auto want = spawn::run(REFERENCE, k.args).out;
+		const auto where = "degtable " + testing::PrintToString(k.args);
+		EXPECT_TRUE(terminal.out == want) << where;
+		EXPECT_EQ(writes, std::count(want.begin(), want.end(), '\n')) << where;
 	}
+	EXPECT_EQ(spawn::stdout_writes(PROGRAM, {"1", "10"}), 1);
 }
 
 const std::string full = "degtable: write error: No space left on device\n";
@@ -132,6 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, WriteErrors, testing::Values(
 	WriteCase{"empty_table_writes_nothing", {"1", "0"}, Sink::dev_full, false, "", 0, 0},
 	WriteCase{"closed_stdout", {"32", "212", "20"}, Sink::closed, false,
 		  "degtable: write error: Bad file descriptor\n", 1, 0},
+	WriteCase{"closed_stdout_empty_table", {"1", "0"}, Sink::closed, false, "", 0, 0},
 	WriteCase{"broken_pipe_ignored", {"32", "212", "20"}, Sink::no_reader, true,
 		  "degtable: write error: Broken pipe\n", 1, 0},
 	WriteCase{"broken_pipe_default", {"32", "212", "20"}, Sink::no_reader, false, "", -1, SIGPIPE}),
@@ -147,17 +179,48 @@ TEST(WriteErrors, FailedWaitIsReported)
 	expect_failed_wait_reported({"0.5", "300000"});
 }
 
-// A reader that lags behind a non-blocking pipe still gets every line.
+// A reader that lags behind a non-blocking pipe still gets every line,
+// and the program waits for it rather than spin: under strace (where it
+// is installed), a write that the full pipe refuses is followed by a wait
+// that returns only once there is room, and that by a write that takes
+// bytes. A program that hangs ends the test within seconds, named.
 TEST(Output, SlowNonBlockingReaderGetsAll)
 {
 	spawn::Options opt;
 	opt.slow_nonblocking = true;
+	// Slower than the program can write, even under strace, so that one
+	// that spins would spin many times while the pipe is full.
+	opt.slow_pause = std::chrono::milliseconds(1);
+	opt.timeout = std::chrono::seconds(20);
 	const Args args = {"0.5", "300000"};
-	const auto r = spawn::run(PROGRAM, args, opt);
+	const auto where = "degtable " + testing::PrintToString(args);
+	spawn::Result r;
+	long waits = 0;
+	long timeouts = 0;
+	long refused = 0;
+	long taken = 0;
+	if (spawn::have_strace()) {
+		for (const std::string_view l :
+		     spawn::traced_calls("write,poll,ppoll", PROGRAM, args, opt, &r)) {
+			if (l.starts_with("poll(") || l.starts_with("ppoll(")) {
+				++waits;
+				timeouts += l.find("= 0 (Timeout)") != l.npos;
+			} else if (l.starts_with("write(1,") && l.find("= -1 EAGAIN") != l.npos)
+				++refused;
+			else if (l.starts_with("write(1,") && l.find("= -1 ") == l.npos)
+				++taken;
+		}
+	} else {
+		r = spawn::run(PROGRAM, args, opt);
+	}
+	ASSERT_FALSE(r.timed_out) << where << " did not end within 20 seconds";
 	const auto want = spawn::run(REFERENCE, args).out;
-	EXPECT_TRUE(r.out == want) << r.out.size() << " bytes of " << want.size();
-	EXPECT_EQ(r.err, "");
-	EXPECT_EQ(r.exit, 0);
+	EXPECT_TRUE(r.out == want) << where << ": " << r.out.size() << " bytes of " << want.size();
+	EXPECT_EQ(r.err, "") << where;
+	EXPECT_EQ(r.exit, 0) << where;
+	EXPECT_EQ(timeouts, 0) << where << " polls without waiting";
+	EXPECT_LE(refused, waits) << where << " writes again without waiting";
+	EXPECT_LE(waits, taken + 1) << where << " waits without writing";
 }
 
 // An endless table stops at the first failed write, whatever the failure.
@@ -188,14 +251,20 @@ TEST(WriteErrors, EndlessTableEndsPromptly)
 	EXPECT_EQ(r.exit, 1);
 }
 
-// Differential: degtable against the plain printf program, byte for byte.
-void expect_same(const Args &args, std::size_t limit = SIZE_MAX)
+// Differential: degtable against the plain printf program, byte for byte,
+// run from program with the entries of environment in its environment. A
+// program that hangs is named once the timeout ends it.
+void expect_same(const Args &args, std::size_t limit = SIZE_MAX,
+		 const std::string &program = PROGRAM, const std::vector<std::string> &environment = {})
 {
 	spawn::Options opt;
 	opt.out_limit = limit;
+	opt.timeout = std::chrono::seconds(30);
 	const auto want = spawn::run(REFERENCE, args, opt);
-	const auto got = spawn::run(PROGRAM, args, opt);
+	opt.environment = environment;
+	const auto got = spawn::run(program, args, opt);
 	const auto where = "degtable " + testing::PrintToString(args);
+	ASSERT_FALSE(got.timed_out) << where << " did not end within 30 seconds";
 	if (got.out != want.out) {
 		const auto line_at = [](const std::string &s, std::size_t i) {
 			const std::size_t from = i == 0 ? 0 : s.rfind('\n', i - 1) + 1;
@@ -463,6 +532,79 @@ TEST(Differential, GeneratedOperandLists)
 		if (HasFailure())
 			break;
 	}
+}
+
+// A byte read that was never written shows only where start-up has left
+// something other than zeros on the stack: memcheck sees it in any
+// environment, on each kind of line, the messages and an empty table.
+TEST(Memcheck, EveryKindOfLine)
+{
+	if (!have_memcheck())
+		GTEST_SKIP() << MEMCHECK_SKIP;
+	for (const Kind &k : kinds)
+		expect_memcheck_clean(k.args);
+	for (const Args &args : {Args{"1"}, Args{"0", "5", "0"}, Args{"1", "0"}, Args{"1e300", "1e300"}})
+		expect_memcheck_clean(args);
+}
+
+// The tables of every kind, byte for byte as printf's, whatever the
+// start-up has left on the stack: under long LD_LIBRARY_PATHs (each run
+// takes the next kind's table), a large environment, and from paths of
+// 1,000 to 4,000 bytes (every kind).
+TEST(Differential, HostileStartUps)
+{
+	const std::size_t stride = 3 * static_cast<std::size_t>(1334 / spawn::share_of(1334));
+	std::size_t n = 0;
+	for (const StartUp &start : hostile_start_ups(stride)) {
+		SCOPED_TRACE(start.name);
+		expect_same(kinds[n++ % kinds.size()].args, SIZE_MAX, PROGRAM, start.environment);
+		if (HasFailure())
+			return;
+	}
+	for (const std::size_t length : {1000, 2600, 3400, 4000}) {
+		const LongPath long_path(PROGRAM, length);
+		SCOPED_TRACE("run from a path of " + std::to_string(long_path.path().size()) + " bytes");
+		for (const Kind &k : kinds)
+			expect_same(k.args, SIZE_MAX, long_path.path());
+		if (HasFailure())
+			return;
+	}
+}
+
+// In the check build, which counts the lines that each kind makes into the
+// file that DEGTABLE_CHECK_COUNTS names, each table of kinds makes lines
+// of its kind, and together they make lines of every kind.
+TEST(Kinds, EachHasATable)
+{
+	if (!CHECK_BUILD)
+		GTEST_SKIP() << "counts the kinds of lines in the check build";
+	char counts[] = "/tmp/degtable-kinds-XXXXXX";
+	const int fd = mkstemp(counts);
+	ASSERT_GE(fd, 0);
+	close(fd);
+	std::map<std::string, long> total;
+	for (const Kind &k : kinds) {
+		truncate(counts, 0);
+		spawn::Options opt;
+		opt.environment = {std::string("DEGTABLE_CHECK_COUNTS=") + counts};
+		const auto where = "degtable " + testing::PrintToString(k.args);
+		EXPECT_EQ(spawn::run(PROGRAM, k.args, opt).exit, 0) << where;
+		std::map<std::string, long> made;
+		std::FILE *f = std::fopen(counts, "r");
+		ASSERT_NE(f, nullptr);
+		char kind[64];
+		long lines = 0;
+		while (std::fscanf(f, "%63s %ld", kind, &lines) == 2) {
+			made[kind] += lines;
+			total[kind] += lines;
+		}
+		std::fclose(f);
+		EXPECT_GT(made[k.made], 0) << where << " made no line of " << k.made;
+	}
+	unlink(counts);
+	EXPECT_GT(total.size(), 1u);
+	for (const auto &[kind, lines] : total)
+		EXPECT_GT(lines, 0) << "no table of kinds made a line of " << kind;
 }
 
 } // namespace

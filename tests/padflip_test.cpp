@@ -129,4 +129,33 @@ TEST(Differential, GeneratedOperandLists)
 	}
 }
 
+// memcheck sees a read of a byte never written in any environment.
+TEST(Memcheck, NumbersAndUsage)
+{
+	if (!have_memcheck())
+		GTEST_SKIP() << MEMCHECK_SKIP;
+	for (const Args &args : {number, Args(10, "-2147483647"), Args{"1"}})
+		expect_memcheck_clean(args);
+}
+
+// The same codes whatever the start-up leaves on the stack.
+TEST(Differential, HostileStartUps)
+{
+	const Args longest(10, "-2147483647");
+	const std::string want = spawn::run(REFERENCE, longest).out;
+	const std::size_t stride = 37 * static_cast<std::size_t>(109 / spawn::share_of(109));
+	for (const StartUp &start : hostile_start_ups(stride)) {
+		spawn::Options opt;
+		opt.environment = start.environment;
+		const auto r = spawn::run(PROGRAM, longest, opt);
+		ASSERT_EQ(r.out, want) << start.name;
+		ASSERT_EQ(r.err, "") << start.name;
+		ASSERT_EQ(r.exit, 0) << start.name;
+	}
+	const LongPath long_path(PROGRAM, 4000);
+	const auto r = spawn::run(long_path.path(), longest);
+	EXPECT_EQ(r.out, want) << long_path.path().size() << " bytes of path";
+	EXPECT_EQ(r.exit, 0);
+}
+
 } // namespace

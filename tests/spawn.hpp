@@ -48,7 +48,12 @@ struct Options {
 	// With Sink::pipe: a non-blocking pipe, already full when the program
 	// starts, read slowly in small pieces (a reader that lags).
 	bool slow_nonblocking = false;
+	// With slow_nonblocking: how long the reader pauses before each read.
+	std::chrono::microseconds slow_pause{100};
 	std::chrono::milliseconds timeout{60'000};
+	// NAME=VALUE entries that the program's environment has in place of
+	// the test's own of those names, beside the rest of the test's.
+	std::vector<std::string> environment;
 };
 
 struct Result {
@@ -59,16 +64,40 @@ struct Result {
 	bool timed_out = false;
 };
 
+// The test's environment with the entries of extra in place of its own of
+// those names.
+inline std::vector<std::string> environment_with(const std::vector<std::string> &extra)
+{
+	std::vector<std::string> env;
+	for (char **e = environ; *e != nullptr; ++e) {
+		const std::string_view entry(*e);
+		const auto same_name = [&](const std::string &x) {
+			const std::size_t n = x.find('=');
+			return entry.size() > n && entry.substr(0, n + 1) == std::string_view(x).substr(0, n + 1);
+		};
+		if (std::none_of(extra.begin(), extra.end(), same_name))
+			env.emplace_back(entry);
+	}
+	env.insert(env.end(), extra.begin(), extra.end());
+	return env;
+}
+
 // Starts path with args, standard input on /dev/null, standard output on
-// out (closed when out is -1) and standard error on err.
+// out (closed when out is -1) and standard error on err, and the test's
+// environment with the entries of extra in place of its own.
 inline pid_t launch(const std::string &path, const std::vector<std::string> &args, int out,
-		    int err, bool ignore_sigpipe = false)
+		    int err, bool ignore_sigpipe = false, const std::vector<std::string> &extra = {})
 {
 	std::vector<char *> argv;
 	argv.push_back(const_cast<char *>(path.c_str()));
 	for (const auto &a : args)
 		argv.push_back(const_cast<char *>(a.c_str()));
 	argv.push_back(nullptr);
+	const std::vector<std::string> env = environment_with(extra);
+	std::vector<char *> envp;
+	for (const auto &e : env)
+		envp.push_back(const_cast<char *>(e.c_str()));
+	envp.push_back(nullptr);
 	const int null_in = open("/dev/null", O_RDONLY | O_CLOEXEC);
 	const pid_t pid = fork();
 	if (pid < 0)
@@ -81,15 +110,16 @@ inline pid_t launch(const std::string &path, const std::vector<std::string> &arg
 			dup2(out, 1);
 		dup2(err, 2);
 		std::signal(SIGPIPE, ignore_sigpipe ? SIG_IGN : SIG_DFL);
-		execv(path.c_str(), argv.data());
+		execve(path.c_str(), argv.data(), envp.data());
 		_exit(127);
 	}
 	close(null_in);
 	return pid;
 }
 
-// Waits until pid is blocked in poll or ppoll, or has ended, as
-// /proc/PID/syscall and /proc/PID/stat tell, or until the deadline.
+// Waits until pid, or a child of pid (the program that strace runs), is
+// blocked in poll or ppoll, or pid has ended, as /proc/PID/syscall and
+// /proc/PID/stat tell, or until the deadline.
 inline void await_poll_or_end(pid_t pid, std::chrono::steady_clock::time_point deadline)
 {
 	const auto read_file = [](const std::string &file) {
@@ -102,14 +132,25 @@ inline void await_poll_or_end(pid_t pid, std::chrono::steady_clock::time_point d
 		return text;
 	};
 	const std::string proc = "/proc/" + std::to_string(pid);
+	// The number of the call it is blocked in comes first.
+	const auto in_poll = [&](const std::string &dir) {
+		const std::string call = read_file(dir + "/syscall");
+		return call.starts_with("7 ") || call.starts_with("271 ");
+	};
 	while (std::chrono::steady_clock::now() < deadline) {
-		// The number of the call it is blocked in, first; the state
-		// follows the name, which is in parentheses.
-		const std::string call = read_file(proc + "/syscall");
+		// The state follows the name, which is in parentheses.
 		const std::string stat = read_file(proc + "/stat");
 		const std::size_t name_end = stat.rfind(')');
 		const bool ended = name_end == std::string::npos || stat.compare(name_end, 3, ") Z") == 0;
-		if (call.starts_with("7 ") || call.starts_with("271 ") || ended)
+		bool polls = in_poll(proc);
+		const std::string children =
+			read_file(proc + "/task/" + std::to_string(pid) + "/children");
+		for (std::size_t at = 0; !polls && at < children.size();) {
+			const std::size_t end = std::min(children.find(' ', at), children.size());
+			polls = in_poll("/proc/" + children.substr(at, end - at));
+			at = end + 1;
+		}
+		if (polls || ended)
 			return;
 		usleep(1000);
 	}
@@ -148,7 +189,7 @@ inline Result run(const std::string &path, const std::vector<std::string> &args,
 		tcsetattr(out[1], TCSANOW, &raw);
 	}
 	const pid_t pid = launch(path, args, opt.sink == Sink::closed ? -1 : out[1], err[1],
-				 opt.ignore_sigpipe);
+				 opt.ignore_sigpipe, opt.environment);
 	close(err[1]);
 	if (out[1] >= 0)
 		close(out[1]);
@@ -176,11 +217,15 @@ inline Result run(const std::string &path, const std::vector<std::string> &args,
 			if (fds[i] < 0 || p[i].revents == 0)
 				continue;
 			// Only once the program waits for room, or has ended, however
-			// late it started: then it has found the pipe full.
+			// late it started: then it has found the pipe full. One that
+			// never waits is read from after 5 seconds, so that its
+			// spinning shows.
 			if (i == 0 && opt.slow_nonblocking) {
 				if (r.out.empty())
-					await_poll_or_end(pid, deadline);
-				usleep(100);
+					await_poll_or_end(pid, std::min(deadline,
+									std::chrono::steady_clock::now() +
+										std::chrono::seconds(5)));
+				usleep(static_cast<useconds_t>(opt.slow_pause.count()));
 			}
 			const ssize_t n = read(fds[i], buf, i == 0 && opt.slow_nonblocking ? 4096 : sizeof buf);
 			if (n > 0)
@@ -329,11 +374,11 @@ inline Comparison compare(const std::string &want_path, const std::string &got_p
 					   buf[i].size() > (1u << 20) + buf[1 - i].size();
 			p[i] = {ahead ? -1 : fds[i], POLLIN, 0};
 		}
-		const int ready = poll(p, 3, 300'000);
+		const int ready = poll(p, 3, 30'000);
 		if (ready < 0 && errno == EINTR)
 			continue;
 		if (ready <= 0) {
-			c.difference = "no output for 300 seconds";
+			c.difference = "no output for 30 seconds";
 			break;
 		}
 		for (int i = 0; i < 3; ++i) {
