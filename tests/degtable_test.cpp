@@ -21,8 +21,9 @@ const std::string usage = "You must provide two or three integers.\n";
 const std::string bad_step = "The step must be a positive integer.\n";
 
 // A table for each kind of line that the check build names (Kinds.EachHasATable
-// shows it there), of 2,000 to 3,000 lines, so that each is written out
-// more than once; the longest lines' pass the buffer's end too.
+// shows it there), of 2,000 to 3,000 lines, which cross their models' ends
+// many times; most, the longest lines' among them, are longer than the
+// output buffer and pass its end.
 struct Kind {
 	const char *made; // the kind that makes most of its lines
 	Args args;
