@@ -562,7 +562,7 @@ TEST(Differential, HostileStartUps)
 		if (HasFailure())
 			return;
 	}
-	for (const std::size_t length : {1000, 2600, 3400, 4000}) {
+	for (const std::size_t length : {1000u, 2600u, 3400u, 4000u}) {
 		const LongPath long_path(PROGRAM, length);
 		SCOPED_TRACE("run from a path of " + std::to_string(long_path.path().size()) + " bytes");
 		for (const Kind &k : kinds)
