@@ -20,27 +20,8 @@ include("${CMAKE_CURRENT_LIST_DIR}/record.cmake")
 degpad_record_file("${degpad_build}" degpad_record)
 set(degpad_pending "${degpad_record}.new")
 
-# Where path (below the prefix, or absolute) lands, spelled as
-# file(INSTALL) spells it: a relative prefix taken from the working
-# directory, DESTDIR put before it, and a relative DESTDIR taken from the
-# working directory too. No "." or ".." is taken out, since the system
-# resolves them, through whatever links they pass.
-function(degpad_landing path out)
-	if(NOT IS_ABSOLUTE "${path}")
-		set(path "${CMAKE_INSTALL_PREFIX}/${path}")
-	endif()
-	if(NOT IS_ABSOLUTE "${path}")
-		set(path "${CMAKE_CURRENT_SOURCE_DIR}/${path}")
-	endif()
-	set(path "$ENV{DESTDIR}${path}")
-	if(NOT IS_ABSOLUTE "${path}")
-		set(path "${CMAKE_CURRENT_SOURCE_DIR}/${path}")
-	endif()
-	set(${out} "${path}" PARENT_SCOPE)
-endfunction()
-
 degpad_landing("." degpad_root)
-if(degpad_root MATCHES "/_CPack_Packages/[^/]+/[^/]+/degpad-[^/]*(/|$)")
+if(degpad_root MATCHES "${degpad_cpack_staging}")
 	return()
 endif()
 
