@@ -2,9 +2,10 @@
 # tools give them (CXXFLAGS, CPPFLAGS, no build type), and checks that
 # they decide: the last optimisation flag of degtable's compile is theirs,
 # _FORTIFY_SOURCE is the level that they define (or none where they
-# undefine it), and with their -D_FORTIFY_SOURCE=3 and warnings as errors
-# both programs build without a warning. Without flags, the build is
-# Release and fortified at level 2, as before.
+# undefine it), each part of the hardening is left out where they turn
+# it off, and with their -D_FORTIFY_SOURCE=3 and warnings as errors both
+# programs build without a warning. Without flags, the build is Release
+# and hardened, _FORTIFY_SOURCE at level 2.
 #   cmake -DSOURCE=DIR -DWORK=DIR -DCXX=COMPILER -P packager_flags_test.cmake
 cmake_minimum_required(VERSION 3.25)
 foreach(var CFLAGS CXXFLAGS CPPFLAGS LDFLAGS)
@@ -80,32 +81,58 @@ function(expect_fortify name want)
 	endif()
 endfunction()
 
-# name, environment (items apart by &), last optimisation flag,
-# _FORTIFY_SOURCE.
+# Each of words (apart by blanks) must be, or must not be where absent is
+# set, an argument of degtable's compile or link in WORK/name.
+function(expect_arguments name words absent)
+	degtable_command(${name} command)
+	file(READ "${WORK}/${name}/CMakeFiles/degtable.dir/link.txt" link)
+	# clang's driver spells CMake's LINKER: options as -Xlinker pairs.
+	string(REGEX REPLACE "-Xlinker ([^ ]+) -Xlinker ([^ ]+)" "-Wl,\\1,\\2" link "${link}")
+	separate_arguments(link UNIX_COMMAND "${link}")
+	separate_arguments(words UNIX_COMMAND "${words}")
+	foreach(word IN LISTS words)
+		list(FIND command "${word}" at)
+		list(FIND link "${word}" at_link)
+		if(absent AND (at GREATER -1 OR at_link GREATER -1))
+			message(FATAL_ERROR "${name}: the build adds ${word}, which the flags given turn off")
+		elseif(NOT absent AND at EQUAL -1 AND at_link EQUAL -1)
+			message(FATAL_ERROR "${name}: the build does not add ${word}")
+		endif()
+	endforeach()
+endfunction()
+
+# name, environment (items apart by &), cache settings, last optimisation
+# flag, _FORTIFY_SOURCE, the build's arguments that must be there, and
+# those that must not.
 set(cases
-	"plain|-|-O3|2"
-	"cxxflags|CXXFLAGS=-O2 -g|-O2|2"
-	"cppflags|CPPFLAGS=-D_FORTIFY_SOURCE=3&CXXFLAGS=-O2 -g|-O2|3"
-	"cxxflags_fortify|CXXFLAGS=-g -O2 -D_FORTIFY_SOURCE=3|-O2|3"
-	"undefined|CXXFLAGS=-O2 -U_FORTIFY_SOURCE|-O2|"
-	"unoptimised|CXXFLAGS=-O0 -g|-O0|")
+	"plain|-|-|-O3|2|-fstack-protector-strong -Wl,-z,relro -Wl,-z,now|-"
+	"cxxflags|CXXFLAGS=-O2 -g|-|-O2|2|-fstack-protector-strong|-O3 -DNDEBUG"
+	"cppflags|CPPFLAGS=-D_FORTIFY_SOURCE=3&CXXFLAGS=-O2 -g|-|-O2|3|-|-"
+	"cxxflags_fortify|CXXFLAGS=-g -O2 -D_FORTIFY_SOURCE=3|-|-O2|3|-|-"
+	"undefined|CXXFLAGS=-O2 -U_FORTIFY_SOURCE|-|-O2||-|-"
+	"unoptimised|CXXFLAGS=-O0 -g|-|-O0||-|-"
+	"no_stack_protector|CXXFLAGS=-O2 -fno-stack-protector|-|-O2|2|-|-fstack-protector-strong"
+	"lazy|LDFLAGS=-Wl,-z,lazy|-|-O3|2|-Wl,-z,relro|-Wl,-z,now"
+	"norelro|LDFLAGS=-Wl,-z,norelro|-|-O3|2|-Wl,-z,now|-Wl,-z,relro"
+	"pie|-|-DDEGPAD_STATIC=OFF|-O3|2|-fPIE -pie|-"
+	"no_pie|CXXFLAGS=-O2 -fno-PIE&LDFLAGS=-no-pie|-DDEGPAD_STATIC=OFF|-O2|2|-|-fPIE -pie"
+	"hardening_off|-|-DDEGPAD_HARDENING=OFF|-O3||-|-fstack-protector-strong -Wl,-z,relro -Wl,-z,now")
 foreach(case IN LISTS cases)
 	string(REPLACE "|" ";" case "${case}")
 	list(GET case 0 name)
-	list(GET case 1 env)
-	list(GET case 2 opt)
-	list(LENGTH case n)
-	set(fortify "")
-	if(n GREATER 3)
-		list(GET case 3 fortify)
-	endif()
-	if(env STREQUAL "-")
-		set(env "")
-	endif()
+	foreach(field env settings opt fortify present absent)
+		list(POP_FRONT case)
+		list(GET case 0 ${field})
+		if(${field} STREQUAL "-")
+			set(${field} "")
+		endif()
+	endforeach()
 	string(REPLACE "&" ";" env "${env}")
-	configure(${name} "${env}")
+	configure(${name} "${env}" ${settings})
 	expect_last_optimisation(${name} ${opt})
 	expect_fortify(${name} "${fortify}")
+	expect_arguments(${name} "${present}" FALSE)
+	expect_arguments(${name} "${absent}" TRUE)
 endforeach()
 
 # The flags of newer distributions' hardening, every warning an error:
