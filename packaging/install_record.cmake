@@ -8,9 +8,11 @@
 #    not exist yet;
 #  - end, after its last file, with degpad_paths (the files that it wrote,
 #    the same way): adds each file's real path and hash, gives each
-#    directory created its real path and identity (device, inode and
-#    birth), and makes RECORD.new the record (packaging/record.cmake says
-#    what it holds).
+#    directory created the mode rwxr-xr-x, its real path and identity
+#    (device, inode and birth), and makes RECORD.new the record
+#    (packaging/record.cmake says what it holds); with degpad_marker (a
+#    path, the same way), writes there the directories that installs of
+#    any build created in this root (packaging/install_dirs.cmake).
 # CPack's own installs, into its staging folders, make no record.
 cmake_policy(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/record.cmake")
@@ -18,27 +20,8 @@ include("${CMAKE_CURRENT_LIST_DIR}/record.cmake")
 degpad_record_file("${degpad_build}" degpad_record)
 set(degpad_pending "${degpad_record}.new")
 
-# Where path (below the prefix, or absolute) lands, spelled as
-# file(INSTALL) spells it: a relative prefix taken from the working
-# directory, DESTDIR put before it, and a relative DESTDIR taken from the
-# working directory too. No "." or ".." is taken out, since the system
-# resolves them, through whatever links they pass.
-function(degpad_landing path out)
-	if(NOT IS_ABSOLUTE "${path}")
-		set(path "${CMAKE_INSTALL_PREFIX}/${path}")
-	endif()
-	if(NOT IS_ABSOLUTE "${path}")
-		set(path "${CMAKE_CURRENT_SOURCE_DIR}/${path}")
-	endif()
-	set(path "$ENV{DESTDIR}${path}")
-	if(NOT IS_ABSOLUTE "${path}")
-		set(path "${CMAKE_CURRENT_SOURCE_DIR}/${path}")
-	endif()
-	set(${out} "${path}" PARENT_SCOPE)
-endfunction()
-
 degpad_landing("." degpad_root)
-if(degpad_root MATCHES "/_CPack_Packages/[^/]+/[^/]+/degpad-[^/]*(/|$)")
+if(degpad_root MATCHES "${degpad_cpack_staging}")
 	return()
 endif()
 
@@ -59,6 +42,12 @@ if(degpad_step STREQUAL "end")
 	foreach(degpad_field IN LISTS degpad_created)
 		degpad_decode("${degpad_field}" degpad_dir)
 		if(IS_DIRECTORY "${degpad_dir}" AND NOT IS_SYMLINK "${degpad_dir}")
+			# The install made it as the umask said (mkdir's mode is
+			# masked by it), and others must reach the programs and
+			# pages below. A set-group-ID bit that a parent passed down
+			# is the file system's choice, and stays.
+			execute_process(COMMAND chmod u=rwx,go=rx -- "${degpad_dir}"
+				COMMAND_ERROR_IS_FATAL ANY)
 			degpad_real_path("${degpad_dir}" degpad_real)
 			degpad_identity("${degpad_real}" degpad_id)
 			degpad_encode("${degpad_real}" degpad_dir_field)
@@ -66,11 +55,20 @@ if(degpad_step STREQUAL "end")
 		endif()
 	endforeach()
 	string(REPLACE "\n" ";" degpad_paths "${degpad_paths}")
+	set(degpad_files "")
 	foreach(degpad_path IN LISTS degpad_paths)
 		degpad_landing("${degpad_path}" degpad_file)
 		degpad_real_path("${degpad_file}" degpad_file)
-		file(SHA256 "${degpad_file}" degpad_hash)
 		degpad_encode("${degpad_file}" degpad_file)
+		list(APPEND degpad_files "${degpad_file}")
+	endforeach()
+	if(DEFINED degpad_marker)
+		degpad_landing("${degpad_marker}" degpad_marker)
+		include("${CMAKE_CURRENT_LIST_DIR}/install_dirs.cmake")
+	endif()
+	foreach(degpad_file IN LISTS degpad_files)
+		degpad_decode("${degpad_file}" degpad_path)
+		file(SHA256 "${degpad_path}" degpad_hash)
 		list(APPEND degpad_done "file ${degpad_hash} ${degpad_file}")
 	endforeach()
 	list(REMOVE_DUPLICATES degpad_done)
@@ -78,6 +76,22 @@ if(degpad_step STREQUAL "end")
 	file(REMOVE "${degpad_pending}")
 	return()
 endif()
+
+# CMake's install reads a backslash in a destination as a separator in
+# some steps and not in others: it makes directories at one path and
+# writes files at another, then fails, and what it wrote could never be
+# uninstalled. Refused before anything is written.
+string(REPLACE "\n" ";" degpad_dirs "${degpad_dirs}")
+foreach(degpad_dir IN ITEMS "." ${degpad_dirs})
+	degpad_landing("${degpad_dir}" degpad_path)
+	string(FIND "${degpad_path}" "\\" degpad_at)
+	if(NOT degpad_at EQUAL -1)
+		message(FATAL_ERROR "cannot install into ${degpad_path}: CMake's install takes "
+			"the backslash in it for a slash in some steps and not in others, and would "
+			"write to both places; nothing was installed. Choose a prefix, DESTDIR and "
+			"install directories without a backslash.")
+	endif()
+endforeach()
 
 # Every file is copied, even one that CMake would leave as up to date
 # (perhaps a user's, with the same time): what is left is not what this
@@ -125,7 +139,6 @@ endif()
 # Then those that this one will create: each of its directories that is
 # not there yet, and its parents up to the first that is, but for the
 # "." and ".." of the path as given.
-string(REPLACE "\n" ";" degpad_dirs "${degpad_dirs}")
 foreach(degpad_dir IN LISTS degpad_dirs)
 	degpad_landing("${degpad_dir}" degpad_path)
 	while(TRUE)

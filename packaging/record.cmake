@@ -24,6 +24,29 @@ cmake_policy(VERSION 3.25)
 
 set(degpad_record_header "degpad-install-record 3")
 
+# Where path (below the prefix, or absolute) lands, spelled as
+# file(INSTALL) spells it: a relative prefix taken from the working
+# directory, DESTDIR put before it, and a relative DESTDIR taken from the
+# working directory too. No "." or ".." is taken out, since the system
+# resolves them, through whatever links they pass.
+function(degpad_landing path out)
+	if(NOT IS_ABSOLUTE "${path}")
+		set(path "${CMAKE_INSTALL_PREFIX}/${path}")
+	endif()
+	if(NOT IS_ABSOLUTE "${path}")
+		set(path "${CMAKE_CURRENT_SOURCE_DIR}/${path}")
+	endif()
+	set(path "$ENV{DESTDIR}${path}")
+	if(NOT IS_ABSOLUTE "${path}")
+		set(path "${CMAKE_CURRENT_SOURCE_DIR}/${path}")
+	endif()
+	set(${out} "${path}" PARENT_SCOPE)
+endfunction()
+
+# What a root is, spelled as degpad_landing spells it, where it is one of
+# CPack's staging folders, into which it installs as it packs.
+set(degpad_cpack_staging "/_CPack_Packages/[^/]+/[^/]+/degpad-[^/]*(/|$)")
+
 # The record of the build directory build, or the one that the
 # environment's DEGPAD_INSTALL_RECORD names (the tests', which must leave
 # a user's own alone), which must be absolute: the install and the

@@ -25,11 +25,20 @@ unset(ENV{GIT_CONFIG_PARAMETERS})
 unset(ENV{GIT_CONFIG_COUNT})
 unset(ENV{GIT_TEMPLATE_DIR})
 set(GIT ${GIT} -c safe.directory=*)
+# git archive writes from the bare copy's directory: OUT as given is
+# taken from this one.
+get_filename_component(OUT "${OUT}" ABSOLUTE)
+execute_process(COMMAND ${GIT} -C ${SOURCE} rev-parse --git-dir
+	RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
+if(NOT rc EQUAL 0)
+	message(FATAL_ERROR "${SOURCE} is not a git checkout: the source package is what git "
+		"tracks at a commit")
+endif()
 execute_process(COMMAND ${GIT} -C ${SOURCE} rev-parse --verify --quiet "${COMMIT}^{commit}"
 	OUTPUT_VARIABLE id OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
-	message(FATAL_ERROR "${SOURCE} is not a git checkout with a commit ${COMMIT}: "
-		"the source package is what git tracks at a commit")
+	message(FATAL_ERROR "${SOURCE} has no commit ${COMMIT}: name one as git does, by its "
+		"hash, a branch, a tag (git tag lists them) or HEAD~N")
 endif()
 set(package "${OUT}/${NAME}.tar.gz")
 set(copy "${OUT}/${NAME}.git")

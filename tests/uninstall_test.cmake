@@ -34,6 +34,16 @@
 #                 with the time of the file that it installs: uninstall
 #                 keeps and names the first two, and does not wait on the
 #                 FIFO; the install wrote the third
+#   backslash:    after an install into ROOT/a, installs into a prefix and
+#                 with a DESTDIR that hold a backslash, which CMake's
+#                 install would write to two places: both are refused
+#                 before anything is written, and the uninstall then
+#                 removes ROOT/a whole
+#   two_builds:O  installs into ROOT/usr local/x of BUILD and of a second
+#                 build of the other linking (its bytes differ), in turn,
+#                 then the uninstall of each, in the order O (12: BUILD's
+#                 first): nothing of either is left, the user's
+#                 ROOT/usr local and its file included
 # The record is the test's own (DEGPAD_INSTALL_RECORD), so that a user's
 # record of the build's own install stays as it was. Paths are never put in
 # CMake lists here, nor DESTDIR in cmake -E env, since the names hold what
@@ -59,18 +69,24 @@ function(set_destdir destdir)
 	endif()
 endfunction()
 
-# From ROOT/from, so that a relative prefix or DESTDIR lies in it.
+# From ROOT/from, so that a relative prefix or DESTDIR lies in it; from
+# the build directory ARGN, where it is given.
 function(install_into prefix destdir)
+	set(build ${BUILD} ${ARGN})
+	list(GET build -1 build)
 	set_destdir("${destdir}")
-	execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix "${prefix}"
+	execute_process(COMMAND ${CMAKE_COMMAND} --install ${build} --prefix "${prefix}"
 			--component degpad
 		WORKING_DIRECTORY "${ROOT}/from" OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 endfunction()
 
-# The uninstall target, from ROOT; sets rc and out.
+# The uninstall target, from ROOT, of the build directory ARGN where it
+# is given; sets rc and out.
 function(uninstall destdir)
+	set(build ${BUILD} ${ARGN})
+	list(GET build -1 build)
 	set_destdir("${destdir}")
-	execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD} --target uninstall
+	execute_process(COMMAND ${CMAKE_COMMAND} --build ${build} --target uninstall
 		WORKING_DIRECTORY "${ROOT}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
 	set(rc "${rc}" PARENT_SCOPE)
 	set(out "${out}" PARENT_SCOPE)
@@ -78,9 +94,12 @@ endfunction()
 
 # Every directory and file below dir, one a line, sorted, each file with
 # its hash: find, not file(GLOB), which reads brackets and stars as a
-# pattern.
+# pattern. The installs' lists of the directories that they created
+# (install-dirs) name those directories' inodes and times, which differ
+# from one install to the next: their names alone are compared.
 function(snapshot dir out)
 	execute_process(COMMAND find . -mindepth 1 ( -type d -printf "%P/\\n" ) -o
+			( -type f -name install-dirs -printf "%P\\n" ) -o
 			( -type f -printf "%P " -exec sha256sum {} ";" )
 		COMMAND sed "s/  .*$//"
 		COMMAND env LC_ALL=C sort
@@ -288,6 +307,70 @@ elseif(CASE STREQUAL "odd_files")
 	if(NOT EXISTS "${ROOT}/copyright" OR NOT IS_SYMLINK "${doc}/copyright")
 		message(FATAL_ERROR "uninstall removed a link or what it leads to")
 	endif()
+elseif(CASE STREQUAL "backslash")
+	install_into("${ROOT}/a" "")
+	snapshot("${ROOT}" installed)
+	foreach(try "${ROOT}/p\\x|" "${ROOT}/usr|${ROOT}/st\\age")
+		string(REPLACE "|" ";" try "${try}")
+		list(GET try 0 prefix)
+		list(GET try 1 destdir)
+		set_destdir("${destdir}")
+		execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix "${prefix}"
+				--component degpad
+			RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+		string(REGEX REPLACE "[ \n]+" " " said "${out}")
+		if(rc EQUAL 0 OR NOT said MATCHES "the backslash in it .* nothing was installed")
+			message(FATAL_ERROR "an install into ${destdir}${prefix}: status ${rc}\n${out}")
+		endif()
+		expect_tree("an install into ${destdir}${prefix}" "${installed}")
+	endforeach()
+	uninstall("")
+	if(NOT rc EQUAL 0)
+		message(FATAL_ERROR "uninstall: status ${rc}\n${out}")
+	endif()
+	expect_tree("uninstall after the installs refused" "from/\n")
+elseif(CASE MATCHES "^two_builds:(12|21)$")
+	set(order "${CMAKE_MATCH_1}")
+	load_cache(${BUILD} READ_WITH_PREFIX first_ DEGPAD_STATIC CMAKE_CXX_COMPILER)
+	set(static ON)
+	if(first_DEGPAD_STATIC)
+		set(static OFF)
+	endif()
+	set(second "${ROOT}.build")
+	file(REMOVE_RECURSE "${second}")
+	execute_process(COMMAND ${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR}/.. -B "${second}"
+			-DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=Release -DDEGPAD_STATIC=${static}
+			-DCMAKE_CXX_COMPILER=${first_CMAKE_CXX_COMPILER}
+		OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+	execute_process(COMMAND ${CMAKE_COMMAND} --build "${second}"
+		OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+	file(WRITE "${ROOT}/usr local/mine" "mine\n")
+	snapshot("${ROOT}" mine)
+	set(prefix "${ROOT}/usr local/x")
+	install_into("${prefix}" "" ${BUILD})
+	set(records "$ENV{DEGPAD_INSTALL_RECORD}" "${ROOT}.record2")
+	set(ENV{DEGPAD_INSTALL_RECORD} "${ROOT}.record2")
+	install_into("${prefix}" "" "${second}")
+	file(SHA256 "${BUILD}/degtable" first_hash)
+	file(SHA256 "${prefix}/bin/degtable" second_hash)
+	if(first_hash STREQUAL second_hash)
+		message(FATAL_ERROR "the second build's degtable is the first's: nothing is tested")
+	endif()
+	set(builds "${BUILD}" "${second}")
+	string(REGEX MATCHALL "." order "${order}")
+	foreach(n IN LISTS order)
+		math(EXPR i "${n} - 1")
+		list(GET records ${i} record)
+		list(GET builds ${i} build)
+		set(ENV{DEGPAD_INSTALL_RECORD} "${record}")
+		uninstall("" "${build}")
+		if(NOT rc EQUAL 0)
+			message(FATAL_ERROR "uninstall of build ${n}: status ${rc}\n${out}")
+		endif()
+	endforeach()
+	expect_tree("two builds installed in turn, uninstalled in the order ${order}" "${mine}")
+	file(REMOVE_RECURSE "${second}")
+	file(REMOVE "${ROOT}.record2")
 else()
 	message(FATAL_ERROR "no case ${CASE}")
 endif()
