@@ -897,11 +897,13 @@ struct CheckState {
 	// gives the table's values instead.
 	const char *const *argv = nullptr;
 	int argc = 0;
-	// Set up by put_table: the table's FIRST, LAST and step, and the end
-	// of the output buffer's bytes, inside which every line must end.
+	// Set up by put_table: the table's FIRST, LAST and step, the buffer's
+	// mark, at or before which every line must start, and the end of the
+	// output buffer's bytes, inside which every line must end.
 	double first = 0;
 	double last = 0;
 	double inc = 0;
+	const char *full = nullptr;
 	const char *buffer_end = nullptr;
 	// Moved by each line checked.
 	double next = 0;        // the value of the next line, by the table's sum
@@ -909,6 +911,8 @@ struct CheckState {
 	std::uint64_t line = 0; // the lines of this table checked
 	// The lines of each kind, over every table of this state.
 	std::array<std::uint64_t, static_cast<std::size_t>(Made::count)> made = {};
+	// The states poisoned so far, over every table of this state.
+	std::uint64_t poisoned = 0;
 };
 
 int write_all(int fd, const char *p, std::size_t n);
@@ -930,10 +934,11 @@ int write_all(int fd, const char *p, std::size_t n);
 		std::memcpy(message + n, t.data(), k);
 		n += k;
 	};
+	const auto cut = [](std::string_view t) { return t.substr(0, 400); };
 	add("degtable: check failed: degtable");
 	for (int i = 1; i < check.argc; ++i) {
 		add(" ");
-		add(check.argv[i]);
+		add(cut(check.argv[i]));
 	}
 	if (check.argc == 0) {
 		for (const double v : {check.first, check.last, check.inc}) {
@@ -946,7 +951,7 @@ int write_all(int fd, const char *p, std::size_t n);
 	}
 	add(": ");
 	for (const std::string_view t : text)
-		add({t.data(), std::min<std::size_t>(t.size(), 400)});
+		add(cut(t));
 	add("\n");
 	(void)write_all(STDERR_FILENO, message, n);
 	std::signal(SIGABRT, SIG_DFL);
@@ -959,28 +964,32 @@ int write_all(int fd, const char *p, std::size_t n);
 	_exit(128 + SIGABRT);
 }
 
-// Fills the n bytes at p with a digit, so that a line made from a byte
-// of them that the program did not write first differs from the library's
-// line, which names it: the check build does so to each state, or each
-// part of one that holds nothing, before it is set up.
-[[maybe_unused]] void poison(void *p, std::size_t n)
+// Fills the n bytes at p, so that a line made from a byte of them that
+// the program did not write first differs from the library's line, which
+// names it: the check build does so to each state, or each part of one
+// that holds nothing, before it is set up. The k-th time with a digit
+// where k is even, which a carry or a borrow runs into where a guard
+// byte is missing, and with a minus sign where k is odd, which is taken
+// for a number's sign where a byte before it is missing.
+[[maybe_unused]] void poison(void *p, std::size_t n, std::uint64_t k)
 {
-	std::memset(p, '5', n);
+	std::memset(p, k % 2 == 0 ? '5' : '-', n);
 }
 
-// The bytes of the caches that hold no text, poisoned (poison) by the
-// check build before a table: a counter's text but its digits and the
-// digit before them, and an exponent form's text outside its interval.
-[[maybe_unused]] void poison_caches(Formats &formats)
+// The bytes of the caches that hold no text, poisoned the k-th time
+// (poison) by the check build before a table: a counter's text but its
+// digits and the digit before them, and an exponent form's text outside
+// its interval.
+[[maybe_unused]] void poison_caches(Formats &formats, std::uint64_t k)
 {
 	for (Counter *c : {&formats.f_digits, &formats.c_digits, &formats.c_high}) {
 		const int start = c->value == no_text ? 24 : 24 - c->len - 1;
-		poison(c->text, static_cast<std::size_t>(start));
-		poison(c->text + 24, sizeof c->text - 24);
+		poison(c->text, static_cast<std::size_t>(start), k);
+		poison(c->text + 24, sizeof c->text - 24, k);
 	}
 	ExponentForm &form = formats.exponent_form;
 	if (!(form.lo < form.hi))
-		poison(form.text, sizeof form.text);
+		poison(form.text, sizeof form.text, k);
 }
 
 // A line's text without its newline.
@@ -1005,9 +1014,16 @@ char *reference_line(char *p, char *end, double v)
 [[maybe_unused]] void check_lines(CheckState &check, const char *from, const char *to, Made made)
 {
 	while (from < to) {
-		const char *const end = static_cast<const char *>(std::memchr(
-						from, '\n', static_cast<std::size_t>(to - from))) +
-			1;
+		const auto *const newline = static_cast<const char *>(
+			std::memchr(from, '\n', static_cast<std::size_t>(to - from)));
+		if (newline == nullptr)
+			check_failed(check,
+				     {"a line made by ",
+				      made_names[static_cast<std::size_t>(made)],
+				      " has no newline: \"",
+				      {from, static_cast<std::size_t>(to - from)},
+				      "\""});
+		const char *const end = newline + 1;
 		const std::string_view line(from, static_cast<std::size_t>(end - from));
 		const double v = check.next;
 		char want[1024];
@@ -1026,9 +1042,16 @@ char *reference_line(char *p, char *end, double v)
 			static_cast<std::size_t>(
 				std::to_chars(number, number + sizeof number, check.line).ptr -
 				number));
-		// Past the buffer's bytes the check build has as many again, so
-		// that a line written past them is named here rather than left to
+		// A line started past the mark may write its copies past the
+		// buffer's bytes, and after them the check build has as many again,
+		// so that a line written there is named here rather than left to
 		// corrupt what lies beyond.
+		if (from > check.full)
+			check_failed(check,
+				     {"line ", count, ", made by ",
+				      made_names[static_cast<std::size_t>(made)],
+				      ", starts past the buffer's mark: \"", without_newline(line),
+				      "\""});
 		if (end > check.buffer_end)
 			check_failed(check,
 				     {"line ", count, ", made by ",
@@ -2501,12 +2524,6 @@ void choose_fraction(Model &m, Memos &memos, const Line &line, double f, int s, 
 {
 	m.shape = Shape::none;
 	m.left = 0;
-	if constexpr (checking) {
-		poison(&m.steps, sizeof m.steps);
-		poison(&m.runs, sizeof m.runs);
-		poison(&m.wide, sizeof m.wide);
-		poison(&m.forms, sizeof m.forms);
-	}
 	if (line.whole) {
 		choose_whole(m, memos, line, f, s);
 		return;
@@ -2525,7 +2542,11 @@ void choose_fraction(Model &m, Memos &memos, const Line &line, double f, int s, 
 	// and -3000000, B taking Forms for every s, finds Runs dearer for
 	// s >= 2 at x = 6, s >= 5 at x = 7, no s <= 9 above, and s >= 2 moving
 	// down. At x = 6 Runs keeps s = 1 from 10^6, and every s <= 9 for the
-	// fractions in [999999.5, 10^6), for which a < 10^6 makes no run short.
+	// fractions in [999999.5, 10^6), for which a < 10^6 makes no run short:
+	// their first run, to the integer part 10^6 + 4, may hold no line
+	// (999999.7 by 9), which leaves the lines to be made afresh until
+	// Forms takes them from 10^6; where it holds some, next_run takes the
+	// short runs after it as for s = 1.
 	const int x = line.g.form.x;
 	const bool short_runs = a >= 1e6 && (f < 0 || x == 6 ? s >= 2 : x == 7 && s >= 5);
 	// Wide below 999999.5 and Forms above, which keep the f and c parts
@@ -2663,10 +2684,12 @@ void put(std::string_view s)
 
 // A table's state, which put_table is handed, and which a table that
 // follows may take on: its setup, and what changes from line to line.
-// Every field but the text buffers gets its first value from its type;
-// each text buffer is written before it is read, a model's when the model
-// is set up from a line and a cache's when it takes a value, which the
-// check build shows by filling them with digits first (poison). Zeroing
+// Every field but the text buffers and the memos' values gets its first
+// value from its type; each of those is written before it is read, a
+// model's text when the model is set up from a line, a cache's when it
+// takes a value and a memo's value when it is made (made, which its type
+// sets, says so). The check build shows it for the texts by filling
+// them with digits or minus signs first (poison). Zeroing
 // them at the start would add some 120 instructions to the 3,400 that
 // start-up costs over an empty static program's (callgrind, `degtable 32
 // 212 20`), where most runs are over in a line or ten.
@@ -2744,10 +2767,14 @@ void put_table(Table &t, double first, double last, double inc, const char *full
 		t.check.first = first;
 		t.check.last = last;
 		t.check.inc = inc;
+		t.check.full = full;
 		t.check.buffer_end = out + out_size;
 		t.check.next = first;
 		t.check.line = 0;
-		poison_caches(t.formats);
+		// A line started at or before the mark fits the buffer's bytes.
+		if (full > out + out_size - max_line)
+			check_failed(t.check, {"the buffer's mark leaves less than a line's room"});
+		poison_caches(t.formats, t.check.poisoned++);
 	}
 	char *p = out;
 	for (double f = first; last >= f;) {
@@ -2769,6 +2796,14 @@ void put_table(Table &t, double first, double last, double inc, const char *full
 			// A model starts from the second line of a run by the step,
 			// and not from the table's last.
 			if (f == t.next && f + inc <= last) {
+				if constexpr (checking) {
+					Model &m = t.model;
+					const std::uint64_t k = t.check.poisoned++;
+					poison(&m.steps, sizeof m.steps, k);
+					poison(&m.runs, sizeof m.runs, k);
+					poison(&m.wide, sizeof m.wide, k);
+					poison(&m.forms, sizeof m.forms, k);
+				}
 				choose_model(t.model, t.memos, line, f, t.s);
 			} else {
 				t.model.shape = Shape::none;
