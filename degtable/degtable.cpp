@@ -1042,31 +1042,26 @@ char *reference_line(char *p, char *end, double v)
 			static_cast<std::size_t>(
 				std::to_chars(number, number + sizeof number, check.line).ptr -
 				number));
+		const std::string_view kind = made_names[static_cast<std::size_t>(made)];
+		// Ends the program, naming the line and why.
+		const auto line_fails = [&](std::string_view why) {
+			check_failed(check,
+				     {"line ", count, ", made by ", kind, why, ": \"",
+				      without_newline(line), "\""});
+		};
 		// A line started past the mark may write its copies past the
 		// buffer's bytes, and after them the check build has as many again,
 		// so that a line written there is named here rather than left to
 		// corrupt what lies beyond.
 		if (from > check.full)
-			check_failed(check,
-				     {"line ", count, ", made by ",
-				      made_names[static_cast<std::size_t>(made)],
-				      ", starts past the buffer's mark: \"", without_newline(line),
-				      "\""});
+			line_fails(", starts past the buffer's mark");
 		if (end > check.buffer_end)
-			check_failed(check,
-				     {"line ", count, ", made by ",
-				      made_names[static_cast<std::size_t>(made)],
-				      ", ends past the output buffer: \"", without_newline(line),
-				      "\""});
+			line_fails(", ends past the output buffer");
 		if (!(check.last >= v)) // a line after the table's last
-			check_failed(check,
-				     {"line ", count, ", made by ",
-				      made_names[static_cast<std::size_t>(made)],
-				      ", lies past LAST: \"", without_newline(line), "\""});
+			line_fails(", lies past LAST");
 		if (line != reference || line != afresh) {
 			check_failed(check,
-				     {"line ", count, ", made by ",
-				      made_names[static_cast<std::size_t>(made)], ": \"",
+				     {"line ", count, ", made by ", kind, ": \"",
 				      without_newline(line), "\", afresh \"",
 				      without_newline(afresh), "\", by the library \"",
 				      without_newline(reference), "\""});
