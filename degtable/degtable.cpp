@@ -1520,23 +1520,80 @@ void keep_text(TextLine &w, const Line &line, const Classes *classes, int r, int
 	std::memcpy(w.text + 1, line.start, 32);
 }
 
+// A number's last digits, counted as a value that the lines take from a
+// register, while the text keeps the digits above them: the last two, or
+// the only one of a number of one digit. A line that overlaps bytes stored
+// just before waits for those stores (its load cannot take them from the
+// store buffer), so each line is copied from a text that only a carry or a
+// borrow out of the low digits writes, and its low digits are written into
+// the copy.
+struct LowDigits {
+	int low;     // the digits' value
+	int end;     // 100 or 10: the value where they carry
+	int least;   // 10 where they hold the number's first digit of two, else 0
+	int at;      // where they start in the text
+};
+
+// The low digits of the number whose last digit is at text[last].
+LowDigits low_digits(const char *text, int last)
+{
+	const int ones = text[last] - '0';
+	if (!is_digit(text[last - 1]))
+		return {ones, 10, 0, last};
+	const bool two = !is_digit(text[last - 2]);
+	return {10 * (text[last - 1] - '0') + ones, 100, two ? 10 : 0, last - 1};
+}
+
+// by (|by| <= 9) added to k, a carry or borrow taken from the digits in
+// text before them: false where the number would gain or lose a digit.
+[[gnu::always_inline]] inline bool move_low(LowDigits &k, char *text, int by)
+{
+	int d = k.low + by;
+	if (d >= k.end) {
+		d -= k.end;
+		if (!carry_into(text + k.at - 1))
+			return false;
+	} else if (d < k.least) {
+		if (d >= 0) // the first digit would be 0
+			return false;
+		d += k.end;
+		if (!borrow_from(text + k.at - 1))
+			return false;
+	}
+	k.low = d;
+	return true;
+}
+
+// k's digits written at q, as text + k.at holds them.
+[[gnu::always_inline]] inline void put_low(char *q, const LowDigits &k)
+{
+	if (k.end == 100)
+		std::memcpy(q + k.at, pair(static_cast<std::uint32_t>(k.low)), 2);
+	else
+		q[k.at] = static_cast<char>('0' + k.low);
+}
+
 // The lines of a TextLine, at most n (n <= left), into p while p <= full:
 // f's number moves by f_step (0: its text stays), J by move[r] and the
-// decimals by class, in place, digits carrying and borrowing
+// decimals by class, their low digits in registers (LowDigits) and the
+// digits above them in the text, carrying and borrowing there
 // (|f_step| <= 9 and |move[r]| <= 6, so that each carries or borrows at
 // most once); carry_into and borrow_from end the lines where a number
-// would gain or lose a digit (M3). With one_class, the decimals of class
-// odd's lines are those of c computed from the value, f + k s for the
-// model line's value f (S6), and J is the class's.
+// would gain or lose a digit (M3), and so does a first digit of two that
+// would be 0. Each line is the text's copy, the low digits and decimals
+// written into it; the text takes them back at the end. With one_class,
+// the decimals of class odd's lines are those of c computed from the
+// value, f + k s for the model line's value f (S6), and J is the class's.
 template <bool one_class>
 std::int64_t count_text_lines(TextLine &w, int f_step, int odd, double f, double step,
 			      std::int64_t &left, char *&p, const char *full, std::int64_t n)
 {
 	char *const line = w.text + 1;
-	char *const f_digit = line + w.f_last;
-	char *const j_digit = line + w.c_last;
 	const int len = w.len;
+	const int decimals = w.c_last + 2;
 	const Classes &t = *w.classes;
+	LowDigits f_low = low_digits(line, w.f_last);
+	LowDigits j_low = low_digits(line, w.c_last);
 	int r = w.r;
 	char *q = p;
 	// Every line takes len bytes, so those that start at or before full
@@ -1544,47 +1601,33 @@ std::int64_t count_text_lines(TextLine &w, int f_step, int odd, double f, double
 	const std::int64_t m = std::min(n, lines_room(q, full, len));
 	std::int64_t made = 0;
 	for (; made < m; ++made) {
-		bool fits = true;
-		if (f_step != 0) {
-			const int d = *f_digit - '0' + f_step; // -9 <= d <= 18
-			if (static_cast<unsigned>(d) <= 9) {
-				*f_digit = static_cast<char>('0' + d);
-			} else if (d > 9) {
-				*f_digit = static_cast<char>('0' + d - 10);
-				fits = carry_into(f_digit - 1);
-			} else {
-				*f_digit = static_cast<char>('0' + d + 10);
-				fits = borrow_from(f_digit - 1);
-			}
-		}
-		int j = *j_digit - '0' + static_cast<int>(t.move[r]);
-		if (j > 9) {
-			j -= 10;
-			fits = fits && carry_into(j_digit - 1);
-		} else if (j < 0) {
-			j += 10;
-			fits = fits && borrow_from(j_digit - 1);
-		}
-		if (!fits) {
+		if ((f_step != 0 && !move_low(f_low, line, f_step)) ||
+		    !move_low(j_low, line, static_cast<int>(t.move[r]))) {
 			left = 0;
 			break;
 		}
-		*j_digit = static_cast<char>('0' + j);
 		r = t.next[r];
+		std::memcpy(q, line, 32);
+		put_low(q, f_low);
+		put_low(q, j_low);
 		if (one_class && r == odd) {
 			// Below 10^6 in 2^53, (made + 1) s is exact, and so is its sum.
 			const double g = f + static_cast<double>(made + 1) * step;
-			put6(j_digit + 2,
+			put6(q + decimals,
 			     static_cast<std::uint32_t>(
 				     six_decimals(std::fabs((g - 32.0) * 5.0 / 9.0))));
 		} else {
-			std::memcpy(j_digit + 2, t.decimals[r], 6);
+			std::memcpy(q + decimals, t.decimals[r], 6);
 		}
-		std::memcpy(q, line, 32);
 		q += len;
 	}
-	if (left != 0)
+	if (left != 0) {
 		left -= made;
+		put_low(line, f_low);
+		put_low(line, j_low);
+		if (made != 0)
+			std::memcpy(line + decimals, q - len + decimals, 6);
+	}
 	w.r = r;
 	p = q;
 	return made;
