@@ -1369,8 +1369,11 @@ u64 six_decimals(double a)
 // put8 writes the value's digits, its leading zeros up to seven bytes
 // before the first (from at most 15 bytes before the last). Of those,
 // only the byte just before the digits, was, can lie in the part that is
-// copied out, as its sign: the kinds that keep one put it back in each
-// line's copy, and in the text when they return. The value keeps its
+// copied out, as its sign, which is put back after each put8. The text
+// holds the digits of tens = v - v % 100 but for its last two, which
+// each line writes into its copy of the text (put_last_two): it is
+// written only where v leaves [tens, tens + 100), so that a line's copy
+// seldom waits on the stores of the line before. The value keeps its
 // digit count while lo <= v < hi, and its digits above the last eight,
 // those of block / 10^8 that the text holds, while block <= v < block +
 // 10^8 (block = 0 for up to eight digits). Both hold for v in [from,
@@ -1384,6 +1387,7 @@ struct Digits8 {
 	u64 block = 0;
 	u64 from = 0;
 	u64 span = 0;
+	u64 tens = 0;
 	int last = 0;
 	int before = 0;
 	char was = 0;
@@ -1399,13 +1403,37 @@ Digits8 digits_at(const char *text, int last, u64 v)
 	const u64 block = wide ? v - v % 100000000 : 0;
 	const u64 from = wide ? block : lo;
 	const u64 span = wide ? 100000000 : hi - lo;
-	return {v, lo, hi - lo, block, from, span, last, last - n, text[last - n]};
+	return {v, lo, hi - lo, block, from, span, v - v % 100, last, last - n, text[last - n]};
+}
+
+// The text's digits made those of v but for the last two, where v lies
+// outside [k.tens, k.tens + 100); requires v of k's digit count, in
+// [k.from, k.from + k.span).
+[[gnu::always_inline]] inline void keep_tens(Digits8 &k, char *text, u64 v)
+{
+	if (v - k.tens >= 100) [[unlikely]] {
+		k.tens = v - v % 100;
+		put8(text + k.last - 7, static_cast<std::uint32_t>(v - k.block));
+		text[k.before] = k.was;
+	}
+}
+
+// The last two digits of v, or its only one, at q's copy of k's text;
+// requires v in [k.tens, k.tens + 100), as keep_tens leaves it.
+[[gnu::always_inline]] inline void put_last_two(char *q, const Digits8 &k, u64 v)
+{
+	const auto low = static_cast<std::uint32_t>(v - k.tens);
+	if (k.last - k.before >= 2)
+		std::memcpy(q + k.last - 1, pair(low), 2);
+	else
+		q[k.last] = static_cast<char>('0' + low);
 }
 
 // Whether v has k's digit count; if so, k takes it and its text is
-// written: the last eight digits, and those above them where v is in
-// [lo, hi) but not [from, from + span), which only a value of more than
-// eight digits can be, whose block then changes.
+// written but for the last two digits (keep_tens), and the digits above
+// the last eight where v is in [lo, hi) but not [from, from + span),
+// which only a value of more than eight digits can be, whose block then
+// changes.
 [[gnu::always_inline]] inline bool set_digits(Digits8 &k, char *text, u64 v)
 {
 	if (v - k.from >= k.span) {
@@ -1414,15 +1442,17 @@ Digits8 digits_at(const char *text, int last, u64 v)
 		const u64 high = v / 100000000;
 		k.block = high * 100000000;
 		k.from = k.block;
+		// [tens, tens + 100) lies inside the block left, so keep_tens
+		// writes the last eight digits.
 		put8(text + k.last - 15, static_cast<std::uint32_t>(high));
 	}
 	k.v = v;
-	put8(text + k.last - 7, static_cast<std::uint32_t>(v - k.block));
+	keep_tens(k, text, v);
 	return true;
 }
 
 // Whether k.v + by (by > -2^62) keeps k's digit count; if so, k takes it
-// and its text is written.
+// and its text is written (set_digits).
 [[gnu::always_inline]] inline bool move_digits(Digits8 &k, char *text, std::int64_t by)
 {
 	return set_digits(k, text, k.v + static_cast<u64>(by));
@@ -1528,10 +1558,10 @@ void keep_text(TextLine &w, const Line &line, const Classes *classes, int r, int
 // borrow out of the low digits writes, and its low digits are written into
 // the copy.
 struct LowDigits {
-	int low;     // the digits' value
-	int end;     // 100 or 10: the value where they carry
-	int least;   // 10 where they hold the number's first digit of two, else 0
-	int at;      // where they start in the text
+	int low;   // the digits' value
+	int end;   // 100 or 10: the value where they carry
+	int least; // 10 where they hold the number's first digit of two, else 0
+	int at;    // where they start in the text
 };
 
 // The low digits of the number whose last digit is at text[last].
@@ -1644,14 +1674,6 @@ void keep_parts(char *f_text, char *c_text, int &f_len, int &c_len, const Line &
 	c_text[15] = '\t';
 	std::memcpy(f_text + 16, line.start, 16);
 	std::memcpy(c_text + 16, line.start + f_len, 32);
-}
-
-// Where a part's sign lies, which put8 may write over, and which is put
-// back in each copy; without one, the part's last byte, which is written
-// again as it stands.
-int sign_at(const Digits8 &k, int len)
-{
-	return k.was == '-' ? k.before : len - 1;
 }
 
 // Models end.
@@ -1886,8 +1908,10 @@ std::int64_t form_left(std::int64_t i, Significand v)
 // 999998 by any step, and fractions of s <= 9 whose odd class's carry
 // into J is in doubt (C6).
 // How: f's number and J are values (Digits8), moved by f_step and f_turn
-// in turn (the same but for ties) and by move[r], whose digits put8 writes; the
-// f part and the c part are copied as 16 and 32 bytes. With
+// in turn (the same but for ties) and by move[r], whose digits put8 writes
+// but for the last two, and only where they change (keep_tens); the f part
+// and the c part are copied as 16 and 32 bytes, and the last two digits
+// and the decimals written into the copies. With
 // Celsius::one_class, class odd's decimals are computed from the value
 // f + k s (S6), and with Celsius::one_in_doubt its J too.
 // Stops: where f's number or J would leave its digit count (set_digits),
@@ -1903,11 +1927,10 @@ std::int64_t form_left(std::int64_t i, Significand v)
 //      (negated for f < 0). 1/2's classes keep their margin (C5).
 //  W3. (M4) Where the odd class's carry is in doubt, its lines show
 //      trunc |c| = q (t_odd < 1) plus the carry, q or q + 1, at most one
-//      from the class's J: its last eight digits are written where it
-//      keeps J's block and digit count (J has at most six digits, as
-//      |c| < (10^6 + 32) 5 / 9 < 10^6; else the lines stop), and the next
-//      line's move writes
-//      J's again. Where the model line is itself of class odd, its J is
+//      from the class's J: its digits are written (keep_tens and
+//      put_last_two) where it keeps J's block and digit count (J has at
+//      most six digits, as |c| < (10^6 + 32) 5 / 9 < 10^6; else the lines
+//      stop), and the next line's move writes J's again. Where the model line is itself of class odd, its J is
 //      the class's only where its decimals are the class's (999999 for a
 //      J of q, 000000 for q + 1); else no model is made from it, and the
 //      next line, made afresh, may make one.
@@ -1948,7 +1971,7 @@ std::int64_t count_wide_lines(Wide &w, std::int64_t &left, char *&p, const char 
 	constexpr bool one = celsius != Celsius::classes;
 	char *const f_text = w.f_text + 16;
 	char *const c_text = w.c_text + 16;
-	char *const decimals = c_text + w.j_digits.last + 2;
+	const int decimals = w.j_digits.last + 2;
 	const Classes &t = *w.classes;
 	Digits8 f_digits = w.f_digits;
 	Digits8 j_digits = w.j_digits;
@@ -1956,10 +1979,6 @@ std::int64_t count_wide_lines(Wide &w, std::int64_t &left, char *&p, const char 
 	std::int64_t f_turn = w.f_turn;
 	const int f_len = w.f_len;
 	const int c_len = w.c_len;
-	const int f_fix = sign_at(f_digits, f_len);
-	const char f_fixed = f_text[f_fix];
-	const int c_fix = sign_at(j_digits, c_len);
-	const char c_fixed = c_text[c_fix];
 	int r = w.r;
 	const int odd = w.odd;
 	const double f = w.value;
@@ -1978,33 +1997,33 @@ std::int64_t count_wide_lines(Wide &w, std::int64_t &left, char *&p, const char 
 		if constexpr (!one) // ties keep their margins (C5)
 			std::swap(f_step, f_turn);
 		r = t.next[r];
+		u64 j = j_digits.v;
+		u64 v = 0;
 		if (one && r == odd) {
 			const double g = f + static_cast<double>(made + 1) * step;
 			const double a = std::fabs((g - 32.0) * 5.0 / 9.0);
-			u64 v = six_decimals(a);
+			v = six_decimals(a);
 			if constexpr (celsius == Celsius::one_in_doubt) {
-				const u64 j = static_cast<u64>(a) + (v == 1000000);
+				j = static_cast<u64>(a) + (v == 1000000);
 				if (j - j_digits.from >= j_digits.span) {
 					left = 0;
 					break;
 				}
-				put8(c_text + j_digits.last - 7,
-				     static_cast<std::uint32_t>(j - j_digits.block));
+				keep_tens(j_digits, c_text, j);
 				v %= 1000000;
 			}
-			put6(decimals, static_cast<std::uint32_t>(v));
-		} else {
-			std::memcpy(decimals, t.decimals[r], 6);
 		}
 		std::memcpy(q, f_text, 16);
-		q[f_fix] = f_fixed;
+		put_last_two(q, f_digits, f_digits.v);
 		q += f_len;
 		std::memcpy(q, c_text, 32);
-		q[c_fix] = c_fixed;
+		put_last_two(q, j_digits, j);
+		if (one && r == odd)
+			put6(q + decimals, static_cast<std::uint32_t>(v));
+		else
+			std::memcpy(q + decimals, t.decimals[r], 6);
 		q += c_len;
 	}
-	f_text[f_fix] = f_fixed;
-	c_text[c_fix] = c_fixed;
 	if (left != 0)
 		left -= made;
 	w.f_digits = f_digits;
@@ -2150,7 +2169,7 @@ std::int64_t count_form_lines(Forms &w, std::int64_t &left, char *&p, const char
 	[[maybe_unused]] const char *const from = p;
 	char *const f_text = w.f_text + 16;
 	char *const c_text = w.c_text + 16;
-	char *const decimals = c_text + w.j_digits.last + 2;
+	const int decimals = w.j_digits.last + 2;
 	const Classes &t = *w.classes;
 	Digits8 j_digits = w.j_digits;
 	int f_len = w.f_len;
@@ -2173,8 +2192,6 @@ std::int64_t count_form_lines(Forms &w, std::int64_t &left, char *&p, const char
 	u64 at = d0 * pw + rem;
 	u64 shown = d0 + rounds;
 	u64 bound = exponent_bound(shown, pw, up, odd_ties);
-	const int c_fix = sign_at(j_digits, c_len);
-	const char c_fixed = c_text[c_fix];
 	const std::array<char, 4> xx = exponent_text(w.x);
 	const std::array<char, 8> exponent_tab = {xx[0], xx[1], xx[2], xx[3], '\t'};
 	int r = w.r;
@@ -2189,6 +2206,7 @@ std::int64_t count_form_lines(Forms &w, std::int64_t &left, char *&p, const char
 	for (std::int64_t m = std::min(n, lines_room(q, full, most)); made < m;
 	     m = std::min(n, made + lines_room(q, full, most))) {
 		for (; made < m; ++made) {
+			std::uint32_t v = 0; // the decimals, where computed
 			if constexpr (computed) {
 				f += step;
 				const double a = std::fabs((f - 32.0) * 5.0 / 9.0);
@@ -2199,8 +2217,7 @@ std::int64_t count_form_lines(Forms &w, std::int64_t &left, char *&p, const char
 				// with at most 53 significant bits), and adding 2^52 rounds
 				// it to a whole number, half to even, which taking 2^52 off
 				// leaves exact.
-				const auto v = static_cast<u64>(static_cast<std::int64_t>(
-					fraction * 1e6 + 0x1p52 - 0x1p52));
+				v = static_cast<std::uint32_t>(fraction * 1e6 + 0x1p52 - 0x1p52);
 				const bool carry = v == 1000000;
 				if (!set_digits(j_digits, c_text,
 						static_cast<u64>(whole) + carry)) {
@@ -2208,7 +2225,7 @@ std::int64_t count_form_lines(Forms &w, std::int64_t &left, char *&p, const char
 					n = made;
 					break;
 				}
-				put6(decimals, static_cast<std::uint32_t>(carry ? 0 : v));
+				v = carry ? 0 : v;
 			} else {
 				if (!move_digits(j_digits, c_text, t.move[r])) {
 					left = 0;
@@ -2216,7 +2233,6 @@ std::int64_t count_form_lines(Forms &w, std::int64_t &left, char *&p, const char
 					break;
 				}
 				r = t.next[r];
-				std::memcpy(decimals, t.decimals[r], 6);
 			}
 			if constexpr (keep) {
 				at += by;
@@ -2251,11 +2267,14 @@ std::int64_t count_form_lines(Forms &w, std::int64_t &left, char *&p, const char
 				q += 5;
 			}
 			std::memcpy(q, c_text, 32);
-			q[c_fix] = c_fixed;
+			put_last_two(q, j_digits, j_digits.v);
+			if constexpr (computed)
+				put6(q + decimals, v);
+			else
+				std::memcpy(q + decimals, t.decimals[r], 6);
 			q += c_len;
 		}
 	}
-	c_text[c_fix] = c_fixed;
 	if (left != 0)
 		left -= made;
 	w.j_digits = j_digits;
