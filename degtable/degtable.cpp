@@ -1558,10 +1558,10 @@ void keep_text(TextLine &w, const Line &line, const Classes *classes, int r, int
 // borrow out of the low digits writes, and its low digits are written into
 // the copy.
 struct LowDigits {
-	int low;   // the digits' value
-	int end;   // 100 or 10: the value where they carry
-	int least; // 10 where they hold the number's first digit of two, else 0
-	int at;    // where they start in the text
+	int low = 0;   // the digits' value
+	int end = 100; // 100 or 10: the value where they carry
+	int least = 0; // 10 where they hold the number's first digit of two, else 0
+	int at = 0;    // where they start in the text
 };
 
 // The low digits of the number whose last digit is at text[last].
