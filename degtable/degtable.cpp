@@ -1560,8 +1560,11 @@ void keep_text(TextLine &w, const Line &line, const Classes *classes, int r, int
 struct LowDigits {
 	int low = 0;   // the digits' value
 	int end = 100; // 100 or 10: the value where they carry
-	int least = 0; // 10 where they hold the number's first digit of two, else 0
-	int at = 0;    // where they start in the text
+	// 10 where they hold the number's first digit of two, else 0: below
+	// it the number loses a digit, and the byte before the digits is no
+	// digit, at which borrow_from stops the lines.
+	int least = 0;
+	int at = 0; // where they start in the text
 };
 
 // The low digits of the number whose last digit is at text[last].
@@ -1572,26 +1575,6 @@ LowDigits low_digits(const char *text, int last)
 		return {ones, 10, 0, last};
 	const bool two = !is_digit(text[last - 2]);
 	return {10 * (text[last - 1] - '0') + ones, 100, two ? 10 : 0, last - 1};
-}
-
-// by (|by| <= 9) added to k, a carry or borrow taken from the digits in
-// text before them: false where the number would gain or lose a digit.
-[[gnu::always_inline]] inline bool move_low(LowDigits &k, char *text, int by)
-{
-	int d = k.low + by;
-	if (d >= k.end) {
-		d -= k.end;
-		if (!carry_into(text + k.at - 1))
-			return false;
-	} else if (d < k.least) {
-		if (d >= 0) // the first digit would be 0
-			return false;
-		d += k.end;
-		if (!borrow_from(text + k.at - 1))
-			return false;
-	}
-	k.low = d;
-	return true;
 }
 
 // k's digits written at q, as text + k.at holds them.
@@ -1614,32 +1597,68 @@ LowDigits low_digits(const char *text, int last)
 // written into it; the text takes them back at the end. With one_class,
 // the decimals of class odd's lines are those of c computed from the
 // value, f + k s for the model line's value f (S6), and J is the class's.
-template <bool one_class>
-std::int64_t count_text_lines(TextLine &w, int f_step, int odd, double f, double step,
-			      std::int64_t &left, char *&p, const char *full, std::int64_t n)
+// The loop of count_text_lines, with f's number moving or not (f_moves)
+// and the low digits of both two where two, so that no line tests either.
+// The text is copied from registers, taken again after each carry or
+// borrow, which writes it.
+template <bool one_class, bool f_moves, bool two>
+[[gnu::always_inline]] inline std::int64_t
+text_loop(TextLine &w, LowDigits &f_low, LowDigits &j_low, int f_step, int odd, double f,
+	  double step, std::int64_t &left, char *&p, std::int64_t m)
 {
 	char *const line = w.text + 1;
 	const int len = w.len;
 	const int decimals = w.c_last + 2;
 	const Classes &t = *w.classes;
-	LowDigits f_low = low_digits(line, w.f_last);
-	LowDigits j_low = low_digits(line, w.c_last);
 	int r = w.r;
 	char *q = p;
-	// Every line takes len bytes, so those that start at or before full
-	// are counted at once.
-	const std::int64_t m = std::min(n, lines_room(q, full, len));
+	struct {
+		u64 word[4];
+	} text{};
+	std::memcpy(&text, line, 32);
 	std::int64_t made = 0;
 	for (; made < m; ++made) {
-		if ((f_step != 0 && !move_low(f_low, line, f_step)) ||
-		    !move_low(j_low, line, static_cast<int>(t.move[r]))) {
+		bool fits = true;
+		if constexpr (f_moves) {
+			int d = f_low.low + f_step;
+			if (d >= f_low.end) [[unlikely]] {
+				d -= f_low.end;
+				fits = carry_into(line + f_low.at - 1);
+				std::memcpy(&text, line, 32);
+			} else if (d < f_low.least) [[unlikely]] {
+				d += f_low.end;
+				fits = borrow_from(line + f_low.at - 1);
+				std::memcpy(&text, line, 32);
+			}
+			f_low.low = d;
+		}
+		int j = j_low.low + static_cast<int>(t.move[r]);
+		if (j >= j_low.end) [[unlikely]] {
+			j -= j_low.end;
+			fits = fits && carry_into(line + j_low.at - 1);
+			std::memcpy(&text, line, 32);
+		} else if (j < j_low.least) [[unlikely]] {
+			j += j_low.end;
+			fits = fits && borrow_from(line + j_low.at - 1);
+			std::memcpy(&text, line, 32);
+		}
+		if (!fits) [[unlikely]] {
 			left = 0;
 			break;
 		}
+		j_low.low = j;
 		r = t.next[r];
-		std::memcpy(q, line, 32);
-		put_low(q, f_low);
-		put_low(q, j_low);
+		std::memcpy(q, &text, 32);
+		if constexpr (two) {
+			if constexpr (f_moves)
+				std::memcpy(q + f_low.at,
+					    pair(static_cast<std::uint32_t>(f_low.low)), 2);
+			std::memcpy(q + j_low.at, pair(static_cast<std::uint32_t>(j)), 2);
+		} else {
+			if constexpr (f_moves)
+				put_low(q, f_low);
+			put_low(q, j_low);
+		}
 		if (one_class && r == odd) {
 			// Below 10^6 in 2^53, (made + 1) s is exact, and so is its sum.
 			const double g = f + static_cast<double>(made + 1) * step;
@@ -1651,15 +1670,40 @@ std::int64_t count_text_lines(TextLine &w, int f_step, int odd, double f, double
 		}
 		q += len;
 	}
+	w.r = r;
+	p = q;
+	return made;
+}
+
+template <bool one_class>
+std::int64_t count_text_lines(TextLine &w, int f_step, int odd, double f, double step,
+			      std::int64_t &left, char *&p, const char *full, std::int64_t n)
+{
+	char *const line = w.text + 1;
+	LowDigits f_low = low_digits(line, w.f_last);
+	LowDigits j_low = low_digits(line, w.c_last);
+	// Every line takes len bytes, so those that start at or before full
+	// are counted at once.
+	const std::int64_t m = std::min(n, lines_room(p, full, w.len));
+	std::int64_t made = 0;
+	const bool two = f_low.end == 100 && j_low.end == 100;
+	if (f_step == 0)
+		made = j_low.end == 100 ? text_loop<one_class, false, true>(w, f_low, j_low, 0, odd,
+									    f, step, left, p, m)
+					: text_loop<one_class, false, false>(
+						  w, f_low, j_low, 0, odd, f, step, left, p, m);
+	else
+		made = two ? text_loop<one_class, true, true>(w, f_low, j_low, f_step, odd, f, step,
+							      left, p, m)
+			   : text_loop<one_class, true, false>(w, f_low, j_low, f_step, odd, f,
+							       step, left, p, m);
 	if (left != 0) {
 		left -= made;
 		put_low(line, f_low);
 		put_low(line, j_low);
 		if (made != 0)
-			std::memcpy(line + decimals, q - len + decimals, 6);
+			std::memcpy(line + w.c_last + 2, p - w.len + w.c_last + 2, 6);
 	}
-	w.r = r;
-	p = q;
 	return made;
 }
 
