@@ -277,17 +277,38 @@ constexpr auto significand_end = significand_ends();
 
 // %g's six significant digits d (10^5 <= d < 10^6) as d.ddddd, trailing
 // zeros and point dropped: the first two digits with the point between
-// them, then the last four. Writes 7 bytes.
-[[gnu::always_inline]] inline char *put_significand(char *p, u64 d)
+// them (head, four bytes, the last of which tail's first writes over),
+// then the last four (tail, three bytes on), len bytes of them in all.
+struct SignificandText {
+	std::uint32_t head = 0;
+	std::uint32_t tail = 0;
+	int len = 0;
+};
+
+[[gnu::always_inline]] inline SignificandText significand_text(u64 d)
 {
 	const auto h = static_cast<std::uint32_t>(d) / 10000;
 	const auto l = static_cast<std::uint32_t>(d) % 10000;
-	std::memcpy(p, point_pair_digits.data() + 4 * std::size_t{h}, 4);
-	std::memcpy(p + 3, quad(l), 4);
+	SignificandText t;
+	std::memcpy(&t.head, point_pair_digits.data() + 4 * std::size_t{h}, 4);
+	std::memcpy(&t.tail, quad(l), 4);
 	const int end = significand_end[l];
-	if (end != 0)
-		return p + end;
-	return p + (h % 10 != 0 ? 3 : 1);
+	t.len = end != 0 ? end : h % 10 != 0 ? 3 : 1;
+	return t;
+}
+
+// t's text at p; writes 7 bytes.
+[[gnu::always_inline]] inline char *put_significand(char *p, const SignificandText &t)
+{
+	std::memcpy(p, &t.head, 4);
+	std::memcpy(p + 3, &t.tail, 4);
+	return p + t.len;
+}
+
+// The text of d at p (10^5 <= d < 10^6); writes 7 bytes.
+[[gnu::always_inline]] inline char *put_significand(char *p, u64 d)
+{
+	return put_significand(p, significand_text(d));
 }
 
 // The exponent e+xx or e-xx of x (-99 <= x <= 99).
@@ -2211,12 +2232,10 @@ std::int64_t count_form_lines(Forms &w, std::int64_t &left, char *&p, const char
 			      std::int64_t n, CheckState &check)
 {
 	[[maybe_unused]] const char *const from = p;
-	char *const f_text = w.f_text + 16;
 	char *const c_text = w.c_text + 16;
 	const int decimals = w.j_digits.last + 2;
 	const Classes &t = *w.classes;
 	Digits8 j_digits = w.j_digits;
-	int f_len = w.f_len;
 	const int c_len = w.c_len;
 	const bool up = direction == 0 ? w.up : direction > 0;
 	const bool odd_ties = w.whole; // else no tie arises
@@ -2226,8 +2245,8 @@ std::int64_t count_form_lines(Forms &w, std::int64_t &left, char *&p, const char
 	u64 d0 = w.d0;
 	u64 rem = w.rem;
 	// Where steady, how rem rounds d0 on every line; with keep, f's
-	// integer part at, the digits shown at f_text + 16 (the model line's)
-	// and where they change (X4).
+	// integer part at, the digits shown (first the model line's) and
+	// where they change (X4).
 	const u64 rounds = rounded(d0, rem, pw, odd_ties) - d0;
 	// Where keep, at moves by s = sq pw + sr, and where steady, d0 by sq,
 	// up or down (as u64, modulo 2^64).
@@ -2236,6 +2255,8 @@ std::int64_t count_form_lines(Forms &w, std::int64_t &left, char *&p, const char
 	u64 at = d0 * pw + rem;
 	u64 shown = d0 + rounds;
 	u64 bound = exponent_bound(shown, pw, up, odd_ties);
+	// With keep, the digits shown, which each line writes from registers.
+	SignificandText shown_text = significand_text(shown);
 	const std::array<char, 4> xx = exponent_text(w.x);
 	const std::array<char, 8> exponent_tab = {xx[0], xx[1], xx[2], xx[3], '\t'};
 	int r = w.r;
@@ -2283,13 +2304,12 @@ std::int64_t count_form_lines(Forms &w, std::int64_t &left, char *&p, const char
 				if (up ? at >= bound : at < bound) {
 					shown = up ? shown + 1 : shown - 1;
 					bound = exponent_bound(shown, pw, up, odd_ties);
-					*f_text = '-';
-					char *const e = put_significand(f_text + !up, shown);
-					std::memcpy(e, exponent_tab.data(), 8);
-					f_len = static_cast<int>(e + 5 - f_text);
+					shown_text = significand_text(shown);
 				}
-				std::memcpy(q, f_text, 16);
-				q += f_len;
+				*q = '-';
+				q = put_significand(q + !up, shown_text);
+				std::memcpy(q, exponent_tab.data(), 8); // the c part's copy follows
+				q += 5;
 			} else {
 				if constexpr (steady) {
 					d0 += by;
@@ -2328,7 +2348,8 @@ std::int64_t count_form_lines(Forms &w, std::int64_t &left, char *&p, const char
 	}
 	w.d0 = d0;
 	w.rem = rem;
-	w.f_len = f_len;
+	if constexpr (keep)
+		w.f_len = !up + shown_text.len + 5;
 	w.r = r;
 	p = q;
 	if constexpr (checking)
