@@ -1925,16 +1925,23 @@ struct Runs {
 }
 
 // The lines of the run of w.line's digits and of the runs after it, at
-// most those that fit below last from f, the value of the model line or
-// the last line counted.
+// most those that fit below last from f, the value of the model line,
+// counted once for all the runs: later, capped at 2^31 - 1, keeps
+// f + k s exact for every k up to left + later that lines_that_fit tries
+// (T1): a whole f's values are whole and below 2^40 + 9 2^31 in
+// magnitude, and a fraction's left and later share the binade's bound
+// that left had alone before its first run took its part (S1). A cap
+// that cuts the runs short ends the model early, as the end of a
+// buffer does.
 [[gnu::noinline]] std::int64_t count_runs(Runs &w, std::int64_t &left, char *&p, const char *full,
 					  double f, double last, CheckState &check)
 {
 	[[maybe_unused]] const char *const from = p;
 	std::int64_t total = 0;
+	const std::int64_t fit =
+		lines_that_fit(left + std::min<std::int64_t>(w.later, INT32_MAX), f, last, w.step);
 	for (;;) {
-		const double at = f + static_cast<double>(total * w.step);
-		const std::int64_t n = lines_that_fit(left, at, last, w.step);
+		const std::int64_t n = std::min(left, fit - total);
 		const std::int64_t made =
 			count_text_lines<false>(w.line, 0, no_class, 0, 0, left, p, full, n);
 		total += made;
