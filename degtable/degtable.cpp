@@ -431,8 +431,9 @@ struct Counter {
 
 // The last exponent form v that %g wrote for a magnitude that it rounds to
 // 10^6 or more, and, once a second value in a row has given it (a table
-// that repeats it, and not one whose every line moves on), its text and the
-// open interval (lo, hi) of magnitudes that all give it. With
+// that repeats it, and not one whose every line moves on) or at once from
+// 2^53 up (put_big_line), its text and the open interval (lo, hi) of
+// magnitudes that all give it. With
 // pw = 10^(v.x-5):
 //  E1. every magnitude strictly between (d - 1/2) pw and (d + 1/2) pw gives
 //      d; the ends are ties, which give d only for an even d, and are left
@@ -467,6 +468,15 @@ bool in_form(const ExponentForm &form, double a)
 	return a > form.lo && a < form.hi;
 }
 
+// The double nearest v, half to even: by the 64-bit conversion where v
+// fits it (2 hi < 2 10^6 10^(x-5) does for x <= 17), which rounds the
+// same value the same way in fewer instructions than the 128-bit one.
+double nearest_double(u128 v)
+{
+	const auto low = static_cast<u64>(v);
+	return low == v ? static_cast<double>(low) : static_cast<double>(v);
+}
+
 // v's exponent form, kept in form (E1 to E3). Requires 6 <= v.x <= 27 (the
 // exponents of 10^6 to 2^90), where 2 hi < 2 10^6 10^22 fits 128 bits.
 [[gnu::always_inline]] inline char *put_exponent_form_again(char *p, Significand v,
@@ -481,8 +491,8 @@ bool in_form(const ExponentForm &form, double a)
 	form.len = static_cast<int>(put_exponent_form(form.text, v) - form.text);
 	const u128 tenth = pow10[static_cast<std::size_t>(v.x - 6)]; // pw / 10
 	const u128 d2 = 2 * u128{v.d};
-	form.lo = static_cast<double>((v.d == 100000 ? 1999999 : (d2 - 1) * 10) * tenth) / 2;
-	form.hi = static_cast<double>((d2 + 1) * 10 * tenth) / 2;
+	form.lo = nearest_double((v.d == 100000 ? 1999999 : (d2 - 1) * 10) * tenth) / 2;
+	form.hi = nearest_double((d2 + 1) * 10 * tenth) / 2;
 	std::memcpy(p, form.text, 16);
 	return p + form.len;
 }
@@ -832,14 +842,19 @@ constexpr std::array<std::array<char, 8>, 9> ninths = [] {
 // interval, whose test is made here without put_general's call.
 [[gnu::always_inline]] inline char *put_big_line(char *p, double f, Formats &formats)
 {
-	const ExponentForm &form = formats.exponent_form;
-	if (in_form(form, std::fabs(f))) {
-		*p = '-';
-		p += f < 0;
+	ExponentForm &form = formats.exponent_form;
+	const double a = std::fabs(f);
+	*p = '-';
+	p += f < 0;
+	if (in_form(form, a)) {
 		std::memcpy(p, form.text, 16);
 		p += form.len;
 	} else {
-		p = put_general(p, f, formats).end;
+		// Each form serves at least pw / s > 4 lines of a table here
+		// (pw >= 10^10, s < 2^31), so it is kept from its first value.
+		const auto bits = std::bit_cast<u64>(a);
+		form.v = a < 0x1p64 ? general_1e6_to_2p64(bits) : general_2p64_to_2p90(bits);
+		p = put_exponent_form_again(p, form.v, form);
 	}
 	*p++ = '\t';
 	const double c = (f - 32.0) * 5.0 / 9.0;
