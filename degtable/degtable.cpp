@@ -1943,11 +1943,11 @@ struct Runs {
 // most those that fit below last from f, the value of the model line,
 // counted once for all the runs: later, capped at 2^31 - 1, keeps
 // f + k s exact for every k up to left + later that lines_that_fit tries
-// (T1): a whole f's values are whole and below 2^40 + 9 2^31 in
-// magnitude, and a fraction's left and later share the binade's bound
-// that left had alone before its first run took its part (S1). A cap
-// that cuts the runs short ends the model early, as the end of a
-// buffer does.
+// (T1): a whole f's values stay whole and below 2^44 in magnitude
+// (|f| < 2^40, left < 2^40, s <= 9), and a fraction's left and later
+// share the binade's bound that left had alone before its first run took
+// its part (S1). A cap that cuts the runs short ends the model early, as
+// the end of a buffer does.
 [[gnu::noinline]] std::int64_t count_runs(Runs &w, std::int64_t &left, char *&p, const char *full,
 					  double f, double last, CheckState &check)
 {
