@@ -1454,15 +1454,22 @@ Digits8 digits_at(const char *text, int last, u64 v)
 	}
 }
 
+// The last two digits of v at q's copy of k's text; requires v in
+// [k.tens, k.tens + 100), as keep_tens leaves it, and k of two digits or
+// more.
+[[gnu::always_inline]] inline void put_two(char *q, const Digits8 &k, u64 v)
+{
+	std::memcpy(q + k.last - 1, pair(static_cast<std::uint32_t>(v - k.tens)), 2);
+}
+
 // The last two digits of v, or its only one, at q's copy of k's text;
-// requires v in [k.tens, k.tens + 100), as keep_tens leaves it.
+// requires v in [k.tens, k.tens + 100).
 [[gnu::always_inline]] inline void put_last_two(char *q, const Digits8 &k, u64 v)
 {
-	const auto low = static_cast<std::uint32_t>(v - k.tens);
 	if (k.last - k.before >= 2)
-		std::memcpy(q + k.last - 1, pair(low), 2);
+		put_two(q, k, v);
 	else
-		q[k.last] = static_cast<char>('0' + low);
+		q[k.last] = static_cast<char>('0' + (v - k.tens));
 }
 
 // Whether v has k's digit count; if so, k takes it and its text is
@@ -2353,7 +2360,9 @@ std::int64_t count_form_lines(Forms &w, std::int64_t &left, char *&p, const char
 				q += 5;
 			}
 			std::memcpy(q, c_text, 32);
-			put_last_two(q, j_digits, j_digits.v);
+			// J has six digits or more: |c| > (999999.5 - 32) 5 / 9, as
+			// |f| >= 999999.5 (X3).
+			put_two(q, j_digits, j_digits.v);
 			if constexpr (computed)
 				put6(q + decimals, v);
 			else
