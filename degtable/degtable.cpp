@@ -1442,6 +1442,15 @@ Digits8 digits_at(const char *text, int last, u64 v)
 	return {v, lo, hi - lo, block, from, span, v - v % 100, last, last - n, text[last - n]};
 }
 
+// v's last eight digits in k's text, and the byte before its first, which
+// put8's leading zeros may write over, put back; requires v of k's digit
+// count, in [k.from, k.from + k.span).
+[[gnu::always_inline]] inline void put_last_eight(const Digits8 &k, char *text, u64 v)
+{
+	put8(text + k.last - 7, static_cast<std::uint32_t>(v - k.block));
+	text[k.before] = k.was;
+}
+
 // The text's digits made those of v but for the last two, where v lies
 // outside [k.tens, k.tens + 100); requires v of k's digit count, in
 // [k.from, k.from + k.span).
@@ -1449,8 +1458,7 @@ Digits8 digits_at(const char *text, int last, u64 v)
 {
 	if (v - k.tens >= 100) [[unlikely]] {
 		k.tens = v - v % 100;
-		put8(text + k.last - 7, static_cast<std::uint32_t>(v - k.block));
-		text[k.before] = k.was;
+		put_last_eight(k, text, v);
 	}
 }
 
@@ -1472,11 +1480,26 @@ Digits8 digits_at(const char *text, int last, u64 v)
 		q[k.last] = static_cast<char>('0' + (v - k.tens));
 }
 
+// v's digits in k's text: with tens, but for the last two and only where
+// they leave k.tens's hundred (keep_tens), for a number that stays in it
+// for a few lines; else the last eight on every line, for one whose
+// hundreds change on every line, where keeping them costs more than
+// writing them. Requires v in [k.from, k.from + k.span).
+template <bool tens>
+[[gnu::always_inline]] inline void write_digits(Digits8 &k, char *text, u64 v)
+{
+	if constexpr (tens)
+		keep_tens(k, text, v);
+	else
+		put_last_eight(k, text, v);
+}
+
 // Whether v has k's digit count; if so, k takes it and its text is
-// written but for the last two digits (keep_tens), and the digits above
+// written (write_digits), and the digits above
 // the last eight where v is in [lo, hi) but not [from, from + span),
 // which only a value of more than eight digits can be, whose block then
 // changes.
+template <bool tens>
 [[gnu::always_inline]] inline bool set_digits(Digits8 &k, char *text, u64 v)
 {
 	if (v - k.from >= k.span) {
@@ -1490,15 +1513,16 @@ Digits8 digits_at(const char *text, int last, u64 v)
 		put8(text + k.last - 15, static_cast<std::uint32_t>(high));
 	}
 	k.v = v;
-	keep_tens(k, text, v);
+	write_digits<tens>(k, text, v);
 	return true;
 }
 
 // Whether k.v + by (by > -2^62) keeps k's digit count; if so, k takes it
 // and its text is written (set_digits).
+template <bool tens>
 [[gnu::always_inline]] inline bool move_digits(Digits8 &k, char *text, std::int64_t by)
 {
-	return set_digits(k, text, k.v + static_cast<u64>(by));
+	return set_digits<tens>(k, text, k.v + static_cast<u64>(by));
 }
 
 // Moving digits end.
@@ -2057,7 +2081,7 @@ struct Wide {
 	char c_text[64];
 };
 
-template <Celsius celsius>
+template <Celsius celsius, bool tens>
 std::int64_t count_wide_lines(Wide &w, std::int64_t &left, char *&p, const char *full,
 			      std::int64_t n, CheckState &check)
 {
@@ -2083,8 +2107,8 @@ std::int64_t count_wide_lines(Wide &w, std::int64_t &left, char *&p, const char 
 	const std::int64_t m = std::min(n, lines_room(q, full, f_len + c_len));
 	std::int64_t made = 0;
 	for (; made < m; ++made) {
-		if (!move_digits(f_digits, f_text, f_step) ||
-		    !move_digits(j_digits, c_text, t.move[r])) {
+		if (!move_digits<tens>(f_digits, f_text, f_step) ||
+		    !move_digits<tens>(j_digits, c_text, t.move[r])) {
 			left = 0;
 			break;
 		}
@@ -2103,15 +2127,17 @@ std::int64_t count_wide_lines(Wide &w, std::int64_t &left, char *&p, const char 
 					left = 0;
 					break;
 				}
-				keep_tens(j_digits, c_text, j);
+				write_digits<tens>(j_digits, c_text, j);
 				v %= 1000000;
 			}
 		}
 		std::memcpy(q, f_text, 16);
-		put_last_two(q, f_digits, f_digits.v);
+		if constexpr (tens)
+			put_last_two(q, f_digits, f_digits.v);
 		q += f_len;
 		std::memcpy(q, c_text, 32);
-		put_last_two(q, j_digits, j);
+		if constexpr (tens)
+			put_last_two(q, j_digits, j);
 		if (one && r == odd)
 			put6(q + decimals, static_cast<std::uint32_t>(v));
 		else
@@ -2139,11 +2165,27 @@ std::int64_t count_wide_lines(Wide &w, std::int64_t &left, char *&p, const char 
 // instance that tests doubt on each line costs more on both kinds of
 // table (`bench/compare A B '100.1999991 200100.1999991' '5000.0999999
 // 999000 13'`, B with one instance).
+template <bool tens>
+std::int64_t count_odd_wide_by(Wide &w, std::int64_t &left, char *&p, const char *full,
+			       std::int64_t n, CheckState &check)
+{
+	return w.doubt ? count_wide_lines<Celsius::one_in_doubt, tens>(w, left, p, full, n, check)
+		       : count_wide_lines<Celsius::one_class, tens>(w, left, p, full, n, check);
+}
+
+// Whether f's number moves by less than 100 a line, so that it stays in
+// its hundred for a line or more, and J (moving by about 5 s / 9) too:
+// then each is kept by its tens (write_digits).
+bool wide_tens(const Wide &w)
+{
+	return std::max(std::abs(w.f_step), std::abs(w.f_turn)) < 100;
+}
+
 [[gnu::noinline]] std::int64_t count_odd_wide(Wide &w, std::int64_t &left, char *&p,
 					      const char *full, std::int64_t n, CheckState &check)
 {
-	return w.doubt ? count_wide_lines<Celsius::one_in_doubt>(w, left, p, full, n, check)
-		       : count_wide_lines<Celsius::one_class>(w, left, p, full, n, check);
+	return wide_tens(w) ? count_odd_wide_by<true>(w, left, p, full, n, check)
+			    : count_odd_wide_by<false>(w, left, p, full, n, check);
 }
 
 std::int64_t count_wide(Wide &w, std::int64_t &left, char *&p, const char *full, std::int64_t n,
@@ -2151,7 +2193,8 @@ std::int64_t count_wide(Wide &w, std::int64_t &left, char *&p, const char *full,
 {
 	if (w.odd != no_class)
 		return count_odd_wide(w, left, p, full, n, check);
-	return count_wide_lines<Celsius::classes>(w, left, p, full, n, check);
+	return wide_tens(w) ? count_wide_lines<Celsius::classes, true>(w, left, p, full, n, check)
+			    : count_wide_lines<Celsius::classes, false>(w, left, p, full, n, check);
 }
 
 // Wide end.
@@ -2256,7 +2299,7 @@ u64 exponent_bound(u64 d, u64 pw, bool up, bool whole)
 	return up ? d * pw + pw / 2 + (whole && !odd) : d * pw - pw / 2 + (whole && odd);
 }
 
-template <bool computed, bool keep, bool steady, int direction>
+template <bool computed, bool keep, bool steady, int direction, bool tens>
 std::int64_t count_form_lines(Forms &w, std::int64_t &left, char *&p, const char *full,
 			      std::int64_t n, CheckState &check)
 {
@@ -2313,15 +2356,15 @@ std::int64_t count_form_lines(Forms &w, std::int64_t &left, char *&p, const char
 				// leaves exact.
 				v = static_cast<std::uint32_t>(fraction * 1e6 + 0x1p52 - 0x1p52);
 				const bool carry = v == 1000000;
-				if (!set_digits(j_digits, c_text,
-						static_cast<u64>(whole) + carry)) {
+				if (!set_digits<tens>(j_digits, c_text,
+						      static_cast<u64>(whole) + carry)) {
 					left = 0;
 					n = made;
 					break;
 				}
 				v = carry ? 0 : v;
 			} else {
-				if (!move_digits(j_digits, c_text, t.move[r])) {
+				if (!move_digits<tens>(j_digits, c_text, t.move[r])) {
 					left = 0;
 					n = made;
 					break;
@@ -2362,7 +2405,8 @@ std::int64_t count_form_lines(Forms &w, std::int64_t &left, char *&p, const char
 			std::memcpy(q, c_text, 32);
 			// J has six digits or more: |c| > (999999.5 - 32) 5 / 9, as
 			// |f| >= 999999.5 (X3).
-			put_two(q, j_digits, j_digits.v);
+			if constexpr (tens)
+				put_two(q, j_digits, j_digits.v);
 			if constexpr (computed)
 				put6(q + decimals, v);
 			else
@@ -2402,22 +2446,42 @@ std::int64_t count_form_lines(Forms &w, std::int64_t &left, char *&p, const char
 // 120000000 1000', and a kept form's direction as a constant on
 // '10000000 10200000 10' and '3000000.3 3200000'. A constant direction for
 // every instance costs more on all of them.
-std::int64_t count_forms(Forms &w, std::int64_t &left, char *&p, const char *full, std::int64_t n,
-			 CheckState &check)
+template <bool tens>
+std::int64_t count_forms_by(Forms &w, std::int64_t &left, char *&p, const char *full,
+			    std::int64_t n, CheckState &check)
 {
 	// rem stays, and rounds d0 the same way on every line.
 	const bool steady = w.sr == 0 && (!w.whole || 2 * w.rem != w.pw);
 	if (w.keep && w.computed)
-		return w.up ? count_form_lines<true, true, false, 1>(w, left, p, full, n, check)
-			    : count_form_lines<true, true, false, -1>(w, left, p, full, n, check);
+		return w.up
+			? count_form_lines<true, true, false, 1, tens>(w, left, p, full, n, check)
+			: count_form_lines<true, true, false, -1, tens>(w, left, p, full, n, check);
 	if (w.keep)
-		return w.up ? count_form_lines<false, true, false, 1>(w, left, p, full, n, check)
-			    : count_form_lines<false, true, false, -1>(w, left, p, full, n, check);
+		return w.up
+			? count_form_lines<false, true, false, 1, tens>(w, left, p, full, n, check)
+			: count_form_lines<false, true, false, -1, tens>(w, left, p, full, n,
+									 check);
 	if (w.computed)
-		return steady ? count_form_lines<true, false, true, 0>(w, left, p, full, n, check)
-			      : count_form_lines<true, false, false, 0>(w, left, p, full, n, check);
-	return steady ? count_form_lines<false, false, true, 0>(w, left, p, full, n, check)
-		      : count_form_lines<false, false, false, 0>(w, left, p, full, n, check);
+		return steady
+			? count_form_lines<true, false, true, 0, tens>(w, left, p, full, n, check)
+			: count_form_lines<true, false, false, 0, tens>(w, left, p, full, n, check);
+	return steady ? count_form_lines<false, false, true, 0, tens>(w, left, p, full, n, check)
+		      : count_form_lines<false, false, false, 0, tens>(w, left, p, full, n, check);
+}
+
+// Below a step s = sq pw + sr of 180, J (moving by about 5 s / 9) stays
+// in its hundred for a line or more, and is kept by its tens
+// (write_digits).
+bool form_tens(const Forms &w)
+{
+	return w.sq * w.pw + w.sr < 180;
+}
+
+std::int64_t count_forms(Forms &w, std::int64_t &left, char *&p, const char *full, std::int64_t n,
+			 CheckState &check)
+{
+	return form_tens(w) ? count_forms_by<true>(w, left, p, full, n, check)
+			    : count_forms_by<false>(w, left, p, full, n, check);
 }
 
 // For a Forms model, the exponent form of x of a magnitude ip + fr moving
