@@ -2363,6 +2363,8 @@ std::int64_t count_form_lines(Forms &w, std::int64_t &left, char *&p, const char
 					break;
 				}
 				v = carry ? 0 : v;
+				if constexpr (!tens)
+					put6(c_text + decimals, v);
 			} else {
 				if (!move_digits<tens>(j_digits, c_text, t.move[r])) {
 					left = 0;
@@ -2407,9 +2409,9 @@ std::int64_t count_form_lines(Forms &w, std::int64_t &left, char *&p, const char
 			// |f| >= 999999.5 (X3).
 			if constexpr (tens)
 				put_two(q, j_digits, j_digits.v);
-			if constexpr (computed)
+			if constexpr (computed && tens)
 				put6(q + decimals, v);
-			else
+			else if constexpr (!computed)
 				std::memcpy(q + decimals, t.decimals[r], 6);
 			q += c_len;
 		}
@@ -2447,8 +2449,9 @@ std::int64_t count_form_lines(Forms &w, std::int64_t &left, char *&p, const char
 // '10000000 10200000 10' and '3000000.3 3200000'. A constant direction for
 // every instance costs more on all of them.
 template <bool tens>
-std::int64_t count_forms_by(Forms &w, std::int64_t &left, char *&p, const char *full,
-			    std::int64_t n, CheckState &check)
+[[gnu::always_inline]] inline std::int64_t count_forms_by(Forms &w, std::int64_t &left, char *&p,
+							  const char *full, std::int64_t n,
+							  CheckState &check)
 {
 	// rem stays, and rounds d0 the same way on every line.
 	const bool steady = w.sr == 0 && (!w.whole || 2 * w.rem != w.pw);
