@@ -1447,7 +1447,10 @@ Digits8 digits_at(const char *text, int last, u64 v)
 // count, in [k.from, k.from + k.span).
 [[gnu::always_inline]] inline void put_last_eight(const Digits8 &k, char *text, u64 v)
 {
-	put8(text + k.last - 7, static_cast<std::uint32_t>(v - k.block));
+	// put8's, inline here, where a line may write them for two numbers.
+	const auto low = static_cast<std::uint32_t>(v - k.block);
+	std::memcpy(text + k.last - 7, quad(low / 10000), 4);
+	std::memcpy(text + k.last - 3, quad(low % 10000), 4);
 	text[k.before] = k.was;
 }
 
@@ -2131,6 +2134,14 @@ std::int64_t count_wide_lines(Wide &w, std::int64_t &left, char *&p, const char 
 				v %= 1000000;
 			}
 		}
+		// Where the digits are written on every line, the decimals are
+		// written beside them, in the text.
+		if constexpr (!tens) {
+			if (one && r == odd)
+				put6(c_text + decimals, static_cast<std::uint32_t>(v));
+			else
+				std::memcpy(c_text + decimals, t.decimals[r], 6);
+		}
 		std::memcpy(q, f_text, 16);
 		if constexpr (tens)
 			put_last_two(q, f_digits, f_digits.v);
@@ -2138,10 +2149,12 @@ std::int64_t count_wide_lines(Wide &w, std::int64_t &left, char *&p, const char 
 		std::memcpy(q, c_text, 32);
 		if constexpr (tens)
 			put_last_two(q, j_digits, j);
-		if (one && r == odd)
-			put6(q + decimals, static_cast<std::uint32_t>(v));
-		else
-			std::memcpy(q + decimals, t.decimals[r], 6);
+		if constexpr (tens) {
+			if (one && r == odd)
+				put6(q + decimals, static_cast<std::uint32_t>(v));
+			else
+				std::memcpy(q + decimals, t.decimals[r], 6);
+		}
 		q += c_len;
 	}
 	if (left != 0)
@@ -2173,12 +2186,15 @@ std::int64_t count_odd_wide_by(Wide &w, std::int64_t &left, char *&p, const char
 		       : count_wide_lines<Celsius::one_class, tens>(w, left, p, full, n, check);
 }
 
-// Whether f's number moves by less than 100 a line, so that it stays in
-// its hundred for a line or more, and J (moving by about 5 s / 9) too:
-// then each is kept by its tens (write_digits).
+// Whether f's number moves by 20 or less a line, so that it stays in
+// its hundred for five lines or more, and J (moving by about 5 s / 9)
+// too: then each is kept by its tens (write_digits), which costs fewer
+// instructions than writing the eight digits on every line only there
+// (`bench/compare A B --from 0 --steps 10-100:15`, A main before the
+// tens, B with them).
 bool wide_tens(const Wide &w)
 {
-	return std::max(std::abs(w.f_step), std::abs(w.f_turn)) < 100;
+	return std::max(std::abs(w.f_step), std::abs(w.f_turn)) <= 20;
 }
 
 [[gnu::noinline]] std::int64_t count_odd_wide(Wide &w, std::int64_t &left, char *&p,
@@ -2472,12 +2488,14 @@ template <bool tens>
 		      : count_form_lines<false, false, false, 0, tens>(w, left, p, full, n, check);
 }
 
-// Below a step s = sq pw + sr of 180, J (moving by about 5 s / 9) stays
-// in its hundred for a line or more, and is kept by its tens
-// (write_digits).
+// Below a step s = sq pw + sr of 36, J (moving by about 5 s / 9) stays
+// in its hundred for five lines or more, and is kept by its tens
+// (write_digits): against the eight digits written on every line, that
+// costs fewer instructions below about 36 (`bench/compare A B --from
+// 3000000.3 --steps 10-200:10`, A with one way, B with the other).
 bool form_tens(const Forms &w)
 {
-	return w.sq * w.pw + w.sr < 180;
+	return w.sq * w.pw + w.sr < 36;
 }
 
 std::int64_t count_forms(Forms &w, std::int64_t &left, char *&p, const char *full, std::int64_t n,
@@ -2977,7 +2995,8 @@ bool is_big(double f)
 // made afresh is followed by those that its model counts; f + made inc is
 // exact there (M2). Lines of 2^53 <= |f| < 2^90, where the sum rounds,
 // make no model (put_big_line).
-void put_table(Table &t, double first, double last, double inc, const char *full)
+[[gnu::always_inline]] inline void put_table(Table &t, double first, double last, double inc,
+					     const char *full)
 {
 	t.last = last;
 	t.inc = inc;
