@@ -850,8 +850,9 @@ constexpr std::array<std::array<char, 8>, 9> ninths = [] {
 		std::memcpy(p, form.text, 16);
 		p += form.len;
 	} else {
-		// Each form serves at least pw / s > 4 lines of a table here
-		// (pw >= 10^10, s < 2^31), so it is kept from its first value.
+		// A form's interval holds at least 4 of a table's values here
+		// (pw >= 10^10, and the step, rounded, at most 2^31), so it is
+		// kept from its first value.
 		const auto bits = std::bit_cast<u64>(a);
 		form.v = a < 0x1p64 ? general_1e6_to_2p64(bits) : general_2p64_to_2p90(bits);
 		p = put_exponent_form_again(p, form.v, form);
@@ -1664,7 +1665,8 @@ LowDigits low_digits(const char *text, int last)
 // most once); carry_into and borrow_from end the lines where a number
 // would gain or lose a digit (M3), and so does a first digit of two that
 // would be 0. Each line is the text's copy, the low digits and decimals
-// written into it; the text takes them back at the end. With one_class,
+// written into it; the text takes them back at the end, where the lines
+// did not stop. With one_class,
 // the decimals of class odd's lines are those of c computed from the
 // value, f + k s for the model line's value f (S6), and J is the class's.
 // The loop of count_text_lines, with f's number moving or not (f_moves)
