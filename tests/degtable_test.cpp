@@ -136,8 +136,10 @@ TEST(Output, TerminalGetsTheSameLines)
 	}
 }
 
-// A terminal gets each line as it is made, in a write of its own, for
-// every kind of line; a pipe gets ten lines in one write.
+// A terminal gets each line as it is made, in a write of its own, on the
+// tables of every kind (where the mark is the buffer's start, so that no
+// model counts a line: each is made afresh, or by put_big_lines from 2^53
+// up); a pipe gets ten lines in one write.
 TEST(Output, TerminalGetsEachLineAsItIsMade)
 {
 	if (!spawn::have_strace())
