@@ -254,11 +254,10 @@ inline std::vector<StartUp> hostile_start_ups(std::size_t stride)
 	const std::string libraries = "/opt/cuda-12.2/lib64:/usr/lib/x86_64-linux-gnu/openmpi/lib:"
 				      "/opt/intel/oneapi/mkl/2024.0/lib/intel64:/home/user/.local/lib:"
 				      "/usr/local/lib/python3.11/site-packages/torch/lib:";
-	std::string digits_text;
+	const std::string digits_text(4000, '5');
 	std::string library_text;
 	while (library_text.size() < 4000)
 		library_text += libraries;
-	digits_text.assign(4000, '5');
 	std::vector<StartUp> all;
 	for (std::size_t n = 1; n <= 4000; n += stride) {
 		all.push_back({"LD_LIBRARY_PATH of " + std::to_string(n) + " digits",
