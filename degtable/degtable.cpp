@@ -1159,13 +1159,29 @@ char *reference_line(char *p, char *end, double v)
 //      J = q + carry_r, a point and decimals[r]: they depend on r and phi
 //      alone, and c's sign is that of f - 32;
 //  C2. the next line's A + s or A - s (as f - 32 is positive or negative)
-//      takes 5 A to 5 A + 5 s or 5 A - 5 s, r to next[r] and J by move[r]
-//      (|move[r]| <= (5 s + 9) / 9, at most 6 for s <= 9).
+//      takes 5 A to 5 A + 5 s or 5 A - 5 s, r to (r + advance) mod 9 and J
+//      by move[r] (|move[r]| <= (5 s + 9) / 9, at most 6 for s <= 9).
+// The next class is an addition, not a load, since a counting loop's
+// lines wait on it: taken from a table, each line waited for the load of
+// the line before (`PARTS=limit bench/run`, from 10^12: 0.71 of the CPU
+// time).
 struct Classes {
+	// Each class's six decimals, the newline and a zero: a line writes all
+	// eight bytes in one store, the zero just past its end, where the next
+	// line starts or no write of the buffer reaches.
 	char decimals[9][8];
-	int next[9];
 	std::int64_t move[9];
+	int advance = 0; // 5 s mod 9 going up, -5 s mod 9 going down
 };
+
+// The class after r (0 <= r < 9), with a class's advance: a loop holds it
+// in a register, since its stores of text could otherwise alias it and
+// have it loaded again on every line.
+[[gnu::always_inline]] inline int next_class(int advance, int r)
+{
+	const int u = r + advance;
+	return u >= 9 ? u - 9 : u;
+}
 
 // The class that lacks its margin (C5), where there is one; two cannot
 // arise (C6), and would make no model.
@@ -1174,9 +1190,9 @@ constexpr int two_classes = -1;
 
 // The moves of the classes for steps of s (1 <= s < 2^31), with A going
 // up (up) or down: with 5 s = 9 q + m (0 <= m < 9), u = r + 5 s is
-// 9 (q + [r + m >= 9]) + next[r], and u = r - 5 s is 9 (-q - [r < m]) +
-// next[r]; J moves by that multiple of 9 over 9 and the change of the
-// carry.
+// 9 (q + [r + m >= 9]) + next, and u = r - 5 s is 9 (-q - [r < m]) +
+// next, for next = (r + advance) mod 9; J moves by that multiple of 9
+// over 9 and the change of the carry.
 constexpr void step_classes(Classes &t, const int (&carry)[9], std::int64_t s, bool up)
 {
 	const std::int64_t q = 5 * s / 9;
@@ -1184,9 +1200,14 @@ constexpr void step_classes(Classes &t, const int (&carry)[9], std::int64_t s, b
 	for (int r = 0; r < 9; ++r) {
 		const int u = up ? r + m : r - m; // -8 <= u <= 16
 		const bool wraps = up ? u >= 9 : u < 0;
-		t.next[r] = u + (wraps ? (up ? -9 : 9) : 0);
+		const int next = u + (wraps ? (up ? -9 : 9) : 0);
 		const std::int64_t by = up ? q + wraps : -q - wraps;
-		t.move[r] = by + carry[t.next[r]] - carry[r];
+		t.move[r] = by + carry[next] - carry[r];
+	}
+	t.advance = up ? m : (9 - m) % 9;
+	for (auto &d : t.decimals) {
+		d[6] = '\n';
+		d[7] = 0;
 	}
 }
 
@@ -1682,6 +1703,7 @@ text_loop(TextLine &w, LowDigits &f_low, LowDigits &j_low, int f_step, int odd, 
 	const int len = w.len;
 	const int decimals = w.c_last + 2;
 	const Classes &t = *w.classes;
+	const int advance = t.advance;
 	int r = w.r;
 	char *q = p;
 	struct {
@@ -1719,7 +1741,7 @@ text_loop(TextLine &w, LowDigits &f_low, LowDigits &j_low, int f_step, int odd, 
 			break;
 		}
 		j_low.low = j;
-		r = t.next[r];
+		r = next_class(advance, r);
 		std::memcpy(q, &text, 32);
 		if constexpr (two) {
 			if constexpr (f_moves)
@@ -1738,7 +1760,7 @@ text_loop(TextLine &w, LowDigits &f_low, LowDigits &j_low, int f_step, int odd, 
 			     static_cast<std::uint32_t>(
 				     six_decimals(std::fabs((g - 32.0) * 5.0 / 9.0))));
 		} else {
-			std::memcpy(q + decimals, t.decimals[r], 6);
+			std::memcpy(q + decimals, t.decimals[r], 8);
 		}
 		q += len;
 	}
@@ -2096,6 +2118,7 @@ std::int64_t count_wide_lines(Wide &w, std::int64_t &left, char *&p, const char 
 	char *const c_text = w.c_text + 16;
 	const int decimals = w.j_digits.last + 2;
 	const Classes &t = *w.classes;
+	const int advance = t.advance;
 	Digits8 f_digits = w.f_digits;
 	Digits8 j_digits = w.j_digits;
 	std::int64_t f_step = w.f_step;
@@ -2119,7 +2142,7 @@ std::int64_t count_wide_lines(Wide &w, std::int64_t &left, char *&p, const char 
 		}
 		if constexpr (!one) // ties keep their margins (C5)
 			std::swap(f_step, f_turn);
-		r = t.next[r];
+		r = next_class(advance, r);
 		u64 j = j_digits.v;
 		u64 v = 0;
 		if (one && r == odd) {
@@ -2155,7 +2178,7 @@ std::int64_t count_wide_lines(Wide &w, std::int64_t &left, char *&p, const char 
 			if (one && r == odd)
 				put6(q + decimals, static_cast<std::uint32_t>(v));
 			else
-				std::memcpy(q + decimals, t.decimals[r], 6);
+				std::memcpy(q + decimals, t.decimals[r], 8);
 		}
 		q += c_len;
 	}
@@ -2325,6 +2348,7 @@ std::int64_t count_form_lines(Forms &w, std::int64_t &left, char *&p, const char
 	char *const c_text = w.c_text + 16;
 	const int decimals = w.j_digits.last + 2;
 	const Classes &t = *w.classes;
+	const int advance = t.advance;
 	Digits8 j_digits = w.j_digits;
 	const int c_len = w.c_len;
 	const bool up = direction == 0 ? w.up : direction > 0;
@@ -2389,7 +2413,7 @@ std::int64_t count_form_lines(Forms &w, std::int64_t &left, char *&p, const char
 					n = made;
 					break;
 				}
-				r = t.next[r];
+				r = next_class(advance, r);
 			}
 			if constexpr (keep) {
 				at += by;
@@ -2430,7 +2454,7 @@ std::int64_t count_form_lines(Forms &w, std::int64_t &left, char *&p, const char
 			if constexpr (computed && tens)
 				put6(q + decimals, v);
 			else if constexpr (!computed)
-				std::memcpy(q + decimals, t.decimals[r], 6);
+				std::memcpy(q + decimals, t.decimals[r], 8);
 			q += c_len;
 		}
 	}
