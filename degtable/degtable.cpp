@@ -22,9 +22,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 #include <initializer_list>
 #include <string_view>
-#include <type_traits>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -1177,9 +1177,10 @@ struct Classes {
 // The class after r (0 <= r < 9), with a class's advance: a loop holds it
 // in a register, since its stores of text could otherwise alias it and
 // have it loaded again on every line.
-[[gnu::always_inline]] inline int next_class(int advance, int r)
+template <class Int>
+[[gnu::always_inline]] inline Int next_class(Int advance, Int r)
 {
-	const int u = r + advance;
+	const Int u = r + advance;
 	return u >= 9 ? u - 9 : u;
 }
 
@@ -1678,6 +1679,56 @@ LowDigits low_digits(const char *text, int last)
 		q[k.at] = static_cast<char>('0' + k.low);
 }
 
+// What follows the lines of a text where its run ends: nothing, but for
+// Runs (count_runs), whose next run may be taken in the loop.
+struct NoNextRun {
+	std::int64_t operator()(char * /*line*/) const
+	{
+		return 0;
+	}
+};
+
+// What text_loop's lines take where they reach a run's end (Runs): next,
+// which takes the next run where it can; the n lines asked for, at most
+// cap, those in the buffer's room, and left; the text, and the first eight
+// bytes of the loop's copy of it, word, which hold the last digit of f's
+// significand at line[at] (at = 6 or 7, after a sign or none). Kept in
+// memory, out of the loop's registers.
+template <class Next>
+struct RunEnd {
+	Next next;
+	std::int64_t n = 0;
+	std::int64_t cap = 0;
+	std::int64_t room = 0;
+	std::int64_t *left = nullptr;
+	char *line = nullptr;
+	int at = 0;
+	u64 *word = nullptr;
+};
+
+// Where text_loop's lines reach m: the end of the run that e.next takes,
+// with the digit that it wrote in the text written into word; else m,
+// where the lines end.
+template <class Next>
+[[gnu::noinline]] std::int64_t take_run(RunEnd<Next> &e, std::int64_t m)
+{
+	if (m != e.n || e.n == e.cap) // the buffer's room or cap ends them
+		return m;
+	const std::int64_t more = e.next(e.line);
+	if (more == 0)
+		return m;
+	const u64 byte = u64{0xff} << (8 * e.at);
+	*e.word = (*e.word & ~byte) | u64{static_cast<unsigned char>(e.line[e.at])} << (8 * e.at);
+	*e.left += more;
+	e.n = std::min(e.n + more, e.cap);
+	return std::min(e.n, e.room);
+}
+
+inline std::int64_t take_run(NoNextRun & /*e*/, std::int64_t m)
+{
+	return m;
+}
+
 // The lines of a TextLine, at most n (n <= left), into p while p <= full:
 // f's number moves by f_step (0: its text stays), J by move[r] and the
 // decimals by class, their low digits in registers (LowDigits) and the
@@ -1693,25 +1744,34 @@ LowDigits low_digits(const char *text, int last)
 // The loop of count_text_lines, with f's number moving or not (f_moves)
 // and the low digits of both two where two, so that no line tests either.
 // The text is copied from registers, taken again after each carry or
-// borrow, which writes it.
-template <bool one_class, bool f_moves, bool two>
+// borrow, which writes it. Where the n lines end a run (n == left) before
+// cap and in the buffer's room, next may take the next run in the
+// loop: it returns that run's count, having raised the last digit of
+// f's significand in the text, at f_last - 4, which the loop raises in
+// its copy too; n and left take the run's lines, n up to cap; 0 ends the
+// lines there.
+template <bool one_class, bool f_moves, bool two, class End>
 [[gnu::always_inline]] inline std::int64_t
 text_loop(TextLine &w, LowDigits &f_low, LowDigits &j_low, int f_step, int odd, double f,
-	  double step, std::int64_t &left, char *&p, std::int64_t m)
+	  double step, std::int64_t &left, char *&p, std::int64_t m, End &end)
 {
 	char *const line = w.text + 1;
-	const int len = w.len;
+	const std::ptrdiff_t len = w.len;
 	const int decimals = w.c_last + 2;
 	const Classes &t = *w.classes;
-	const int advance = t.advance;
-	int r = w.r;
+	// As indices, which a line need not widen.
+	const auto advance = static_cast<std::size_t>(t.advance);
+	auto r = static_cast<std::size_t>(w.r);
 	char *q = p;
 	struct {
 		u64 word[4];
 	} text{};
 	std::memcpy(&text, line, 32);
+	constexpr bool runs = !std::is_same_v<End, NoNextRun>;
+	if constexpr (runs)
+		end.word = &text.word[0];
 	std::int64_t made = 0;
-	for (; made < m; ++made) {
+	for (; made < m || (runs && (m = take_run(end, m)) > made); ++made) {
 		bool fits = true;
 		if constexpr (f_moves) {
 			int d = f_low.low + f_step;
@@ -1753,7 +1813,7 @@ text_loop(TextLine &w, LowDigits &f_low, LowDigits &j_low, int f_step, int odd, 
 				put_low(q, f_low);
 			put_low(q, j_low);
 		}
-		if (one_class && r == odd) {
+		if (one_class && r == static_cast<std::size_t>(odd)) {
 			// Below 10^6 in 2^53, (made + 1) s is exact, and so is its sum.
 			const double g = f + static_cast<double>(made + 1) * step;
 			put6(q + decimals,
@@ -1764,33 +1824,45 @@ text_loop(TextLine &w, LowDigits &f_low, LowDigits &j_low, int f_step, int odd, 
 		}
 		q += len;
 	}
-	w.r = r;
+	if constexpr (runs)
+		end.word = nullptr; // the copy ends with the loop
+	w.r = static_cast<int>(r);
 	p = q;
 	return made;
 }
 
-template <bool one_class>
+template <bool one_class, class End>
 std::int64_t count_text_lines(TextLine &w, int f_step, int odd, double f, double step,
-			      std::int64_t &left, char *&p, const char *full, std::int64_t n)
+			      std::int64_t &left, char *&p, const char *full, std::int64_t n,
+			      End &end)
 {
 	char *const line = w.text + 1;
 	LowDigits f_low = low_digits(line, w.f_last);
 	LowDigits j_low = low_digits(line, w.c_last);
 	// Every line takes len bytes, so those that start at or before full
 	// are counted at once.
-	const std::int64_t m = std::min(n, lines_room(p, full, w.len));
+	const std::int64_t room = lines_room(p, full, w.len);
+	const std::int64_t m = std::min(n, room);
+	if constexpr (!std::is_same_v<End, NoNextRun>) {
+		end.room = room;
+		end.left = &left;
+		end.line = line;
+		end.at = w.f_last - 4;
+	}
 	std::int64_t made = 0;
+	NoNextRun none;
 	const bool two = f_low.end == 100 && j_low.end == 100;
 	if (f_step == 0)
-		made = j_low.end == 100 ? text_loop<one_class, false, true>(w, f_low, j_low, 0, odd,
-									    f, step, left, p, m)
-					: text_loop<one_class, false, false>(
-						  w, f_low, j_low, 0, odd, f, step, left, p, m);
+		made = j_low.end == 100
+			? text_loop<one_class, false, true>(w, f_low, j_low, 0, odd, f, step, left,
+							    p, m, end)
+			: text_loop<one_class, false, false>(w, f_low, j_low, 0, odd, f, step, left,
+							     p, m, end);
 	else
 		made = two ? text_loop<one_class, true, true>(w, f_low, j_low, f_step, odd, f, step,
-							      left, p, m)
+							      left, p, m, none)
 			   : text_loop<one_class, true, false>(w, f_low, j_low, f_step, odd, f,
-							       step, left, p, m);
+							       step, left, p, m, none);
 	if (left != 0) {
 		left -= made;
 		put_low(line, f_low);
@@ -1881,8 +1953,9 @@ struct Steps {
 					   std::int64_t n, CheckState &check)
 {
 	[[maybe_unused]] const char *const from = p;
+	NoNextRun none;
 	const std::int64_t made =
-		count_text_lines<false>(w.line, w.f_step, no_class, 0, 0, left, p, full, n);
+		count_text_lines<false>(w.line, w.f_step, no_class, 0, 0, left, p, full, n, none);
 	if constexpr (checking)
 		check_lines(check, from, p, Made::steps);
 	return made;
@@ -1894,8 +1967,9 @@ struct Steps {
 					       const char *full, std::int64_t n, CheckState &check)
 {
 	[[maybe_unused]] const char *const from = p;
-	const std::int64_t made =
-		count_text_lines<true>(w.line, w.f_step, w.odd, w.value, w.step, left, p, full, n);
+	NoNextRun none;
+	const std::int64_t made = count_text_lines<true>(w.line, w.f_step, w.odd, w.value, w.step,
+							 left, p, full, n, none);
 	if constexpr (checking)
 		check_lines(check, from, p, Made::steps_one_class);
 	return made;
@@ -1954,12 +2028,35 @@ struct Runs {
 	int step = 0;            // s
 };
 
+// The lines of the run of digits d, which follow the run that ended at
+// last_i (R2), no more than later allows, taken from later.
+std::int64_t run_lines(Runs &w)
+{
+	std::int64_t left = 0;
+	if (w.last_i < 0) { // by a step of 1 (choose_model)
+		const std::int64_t first = -w.last_i - 1;
+		const std::int64_t end =
+			std::max<std::int64_t>(10 * std::int64_t{w.d} - 5 + (w.d & 1), 1000000);
+		left = std::min<std::int64_t>(first - end + 1, w.later);
+		w.last_i = -(first - left + 1);
+	} else if (w.step == 1) { // every value of the run, so last_i is not needed
+		left = std::min<std::int64_t>(!w.whole ? 10 : (w.d & 1) != 0 ? 9 : 11, w.later);
+	} else {
+		const std::int64_t first = w.last_i + w.step;
+		const std::int64_t end = 10 * std::int64_t{w.d} + (!w.whole ? 4 : 5 - (w.d & 1));
+		left = std::min<std::int64_t>((end - first) / w.step + 1, w.later);
+		w.last_i = first + (left - 1) * w.step;
+	}
+	w.later -= left;
+	return left;
+}
+
 // Where a run of an exponent form of x = 6 counting up by s, or a whole
 // value's counting down by 1 (below -10^6: last_i < 0), has ended, the
 // next digits d, one more or one less, written in place, and the lines of
-// their run from there (R2), no more than later allows, in left. False
-// where d would be 10^6, at which x goes up, or 10^5 - 1, where later has
-// run out, and where no run follows.
+// their run from there (run_lines), in left. False where d would be 10^6,
+// at which x goes up, or 10^5 - 1, where later has run out, and where no
+// run follows.
 [[gnu::noinline]] bool next_run(Runs &w, std::int64_t &left)
 {
 	const bool down = w.last_i < 0;
@@ -1979,22 +2076,23 @@ struct Runs {
 	}
 	std::memcpy(line + down, g, static_cast<std::size_t>(g_len));
 	t.f_last = now - 1;
-	if (down) { // by a step of 1 (choose_model)
-		const std::int64_t first = -w.last_i - 1;
-		const std::int64_t end =
-			std::max<std::int64_t>(10 * std::int64_t{w.d} - 5 + (w.d & 1), 1000000);
-		left = std::min<std::int64_t>(first - end + 1, w.later);
-		w.last_i = -(first - left + 1);
-	} else if (w.step == 1) { // every value of the run, so last_i is not needed
-		left = std::min<std::int64_t>(!w.whole ? 10 : (w.d & 1) != 0 ? 9 : 11, w.later);
-	} else {
-		const std::int64_t first = w.last_i + w.step;
-		const std::int64_t end = 10 * std::int64_t{w.d} + (!w.whole ? 4 : 5 - (w.d & 1));
-		left = std::min<std::int64_t>((end - first) / w.step + 1, w.later);
-		w.last_i = first + (left - 1) * w.step;
-	}
-	w.later -= left;
+	left = run_lines(w);
 	return true;
+}
+
+// next_run where d's last digit moves from 1 to 8 counting up, or from 2
+// to 9 counting down: the next d's text is d's with that digit one more
+// or one less, at line[f_last - 4], which next_quickly writes alone. The
+// lines of its run, or 0 where it leaves the run to next_run.
+std::int64_t next_quickly(Runs &w, char *line)
+{
+	const bool down = w.last_i < 0;
+	const int last = w.d % 10;
+	if (w.d == 0 || w.later == 0 || last < 1 + down || last > 8 + down)
+		return 0;
+	w.d += down ? -1 : 1;
+	line[w.line.f_last - 4] = static_cast<char>(line[w.line.f_last - 4] + (down ? -1 : 1));
+	return run_lines(w);
 }
 
 // The lines of the run of w.line's digits and of the runs after it, at
@@ -2013,12 +2111,16 @@ struct Runs {
 	std::int64_t total = 0;
 	const std::int64_t fit =
 		lines_that_fit(left + std::min<std::int64_t>(w.later, INT32_MAX), f, last, w.step);
+	// The loop takes the runs that next_quickly can, and this one the rest.
+	const auto quickly = [&w](char *line) { return next_quickly(w, line); };
+	RunEnd<decltype(quickly)> end{quickly};
 	for (;;) {
-		const std::int64_t n = std::min(left, fit - total);
-		const std::int64_t made =
-			count_text_lines<false>(w.line, 0, no_class, 0, 0, left, p, full, n);
+		end.n = std::min(left, fit - total);
+		end.cap = fit - total;
+		const std::int64_t made = count_text_lines<false>(w.line, 0, no_class, 0, 0, left,
+								  p, full, end.n, end);
 		total += made;
-		if (made < n || left != 0 || !next_run(w, left))
+		if (made < end.n || left != 0 || !next_run(w, left))
 			break;
 	}
 	if constexpr (checking)
@@ -2118,14 +2220,15 @@ std::int64_t count_wide_lines(Wide &w, std::int64_t &left, char *&p, const char 
 	char *const c_text = w.c_text + 16;
 	const int decimals = w.j_digits.last + 2;
 	const Classes &t = *w.classes;
-	const int advance = t.advance;
+	// As indices, which a line need not widen.
+	const auto advance = static_cast<std::size_t>(t.advance);
 	Digits8 f_digits = w.f_digits;
 	Digits8 j_digits = w.j_digits;
 	std::int64_t f_step = w.f_step;
 	std::int64_t f_turn = w.f_turn;
 	const int f_len = w.f_len;
 	const int c_len = w.c_len;
-	int r = w.r;
+	auto r = static_cast<std::size_t>(w.r);
 	const int odd = w.odd;
 	const double f = w.value;
 	const double step = w.step;
@@ -2145,7 +2248,7 @@ std::int64_t count_wide_lines(Wide &w, std::int64_t &left, char *&p, const char 
 		r = next_class(advance, r);
 		u64 j = j_digits.v;
 		u64 v = 0;
-		if (one && r == odd) {
+		if (one && r == static_cast<std::size_t>(odd)) {
 			const double g = f + static_cast<double>(made + 1) * step;
 			const double a = std::fabs((g - 32.0) * 5.0 / 9.0);
 			v = six_decimals(a);
@@ -2162,7 +2265,7 @@ std::int64_t count_wide_lines(Wide &w, std::int64_t &left, char *&p, const char 
 		// Where the digits are written on every line, the decimals are
 		// written beside them, in the text.
 		if constexpr (!tens) {
-			if (one && r == odd)
+			if (one && r == static_cast<std::size_t>(odd))
 				put6(c_text + decimals, static_cast<std::uint32_t>(v));
 			else
 				std::memcpy(c_text + decimals, t.decimals[r], 6);
@@ -2175,7 +2278,7 @@ std::int64_t count_wide_lines(Wide &w, std::int64_t &left, char *&p, const char 
 		if constexpr (tens)
 			put_last_two(q, j_digits, j);
 		if constexpr (tens) {
-			if (one && r == odd)
+			if (one && r == static_cast<std::size_t>(odd))
 				put6(q + decimals, static_cast<std::uint32_t>(v));
 			else
 				std::memcpy(q + decimals, t.decimals[r], 8);
@@ -2188,7 +2291,7 @@ std::int64_t count_wide_lines(Wide &w, std::int64_t &left, char *&p, const char 
 	w.j_digits = j_digits;
 	w.f_step = f_step;
 	w.f_turn = f_turn;
-	w.r = r;
+	w.r = static_cast<int>(r);
 	p = q;
 	if constexpr (checking)
 		check_lines(check, from, p,
@@ -2348,7 +2451,8 @@ std::int64_t count_form_lines(Forms &w, std::int64_t &left, char *&p, const char
 	char *const c_text = w.c_text + 16;
 	const int decimals = w.j_digits.last + 2;
 	const Classes &t = *w.classes;
-	const int advance = t.advance;
+	// As indices, which a line need not widen.
+	const auto advance = static_cast<std::size_t>(t.advance);
 	Digits8 j_digits = w.j_digits;
 	const int c_len = w.c_len;
 	const bool up = direction == 0 ? w.up : direction > 0;
@@ -2373,7 +2477,7 @@ std::int64_t count_form_lines(Forms &w, std::int64_t &left, char *&p, const char
 	SignificandText shown_text = significand_text(shown);
 	const std::array<char, 4> xx = exponent_text(w.x);
 	const std::array<char, 8> exponent_tab = {xx[0], xx[1], xx[2], xx[3], '\t'};
-	int r = w.r;
+	auto r = static_cast<std::size_t>(w.r);
 	double f = w.value;
 	const double step = w.step;
 	char *q = p;
@@ -2469,7 +2573,7 @@ std::int64_t count_form_lines(Forms &w, std::int64_t &left, char *&p, const char
 	w.rem = rem;
 	if constexpr (keep)
 		w.f_len = !up + shown_text.len + 5;
-	w.r = r;
+	w.r = static_cast<int>(r);
 	p = q;
 	if constexpr (checking)
 		check_lines(check, from, p,
