@@ -1551,6 +1551,21 @@ template <bool tens>
 	return set_digits<tens>(k, text, k.v + static_cast<u64>(by));
 }
 
+// move_digits for a number of three digits or more that keeps its tens
+// (tens): the value's hundred [k.tens, k.tens + 100) then lies inside
+// [k.from, k.from + k.span), as k.from and k.span are multiples of 100
+// (lo is 10^(n-1) with n >= 3, and a block a multiple of 10^8), so that a
+// value in the hundred keeps its digit count and its block, and only
+// one that leaves it is tested further (set_digits).
+[[gnu::always_inline]] inline bool move_in_hundreds(Digits8 &k, char *text, std::int64_t by)
+{
+	const u64 v = k.v + static_cast<u64>(by);
+	if (v - k.tens >= 100) [[unlikely]]
+		return set_digits<true>(k, text, v);
+	k.v = v;
+	return true;
+}
+
 // Moving digits end.
 
 // Models.
@@ -2512,7 +2527,9 @@ std::int64_t count_form_lines(Forms &w, std::int64_t &left, char *&p, const char
 				if constexpr (!tens)
 					put6(c_text + decimals, v);
 			} else {
-				if (!move_digits<tens>(j_digits, c_text, t.move[r])) {
+				// J has six digits or more (X3).
+				if (!(tens ? move_in_hundreds(j_digits, c_text, t.move[r])
+					   : move_digits<false>(j_digits, c_text, t.move[r]))) {
 					left = 0;
 					n = made;
 					break;
