@@ -1551,19 +1551,23 @@ template <bool tens>
 	return set_digits<tens>(k, text, k.v + static_cast<u64>(by));
 }
 
-// move_digits for a number of three digits or more that keeps its tens
-// (tens): the value's hundred [k.tens, k.tens + 100) then lies inside
-// [k.from, k.from + k.span), as k.from and k.span are multiples of 100
-// (lo is 10^(n-1) with n >= 3, and a block a multiple of 10^8), so that a
-// value in the hundred keeps its digit count and its block, and only
-// one that leaves it is tested further (set_digits).
-[[gnu::always_inline]] inline bool move_in_hundreds(Digits8 &k, char *text, std::int64_t by)
+// set_digits and move_digits for a number of three digits or more that
+// keeps its tens (tens): the value's hundred [k.tens, k.tens + 100) then
+// lies inside [k.from, k.from + k.span), as k.from and k.span are
+// multiples of 100 (lo is 10^(n-1) with n >= 3, and a block a multiple of
+// 10^8), so that a value in the hundred keeps its digit count and its
+// block, and only one that leaves it is tested further (set_digits).
+[[gnu::always_inline]] inline bool set_in_hundreds(Digits8 &k, char *text, u64 v)
 {
-	const u64 v = k.v + static_cast<u64>(by);
 	if (v - k.tens >= 100) [[unlikely]]
 		return set_digits<true>(k, text, v);
 	k.v = v;
 	return true;
+}
+
+[[gnu::always_inline]] inline bool move_in_hundreds(Digits8 &k, char *text, std::int64_t by)
+{
+	return set_in_hundreds(k, text, k.v + static_cast<u64>(by));
 }
 
 // Moving digits end.
@@ -2517,8 +2521,10 @@ std::int64_t count_form_lines(Forms &w, std::int64_t &left, char *&p, const char
 				// leaves exact.
 				v = static_cast<std::uint32_t>(fraction * 1e6 + 0x1p52 - 0x1p52);
 				const bool carry = v == 1000000;
-				if (!set_digits<tens>(j_digits, c_text,
-						      static_cast<u64>(whole) + carry)) {
+				// J has six digits or more (X3).
+				const u64 j = static_cast<u64>(whole) + carry;
+				if (!(tens ? set_in_hundreds(j_digits, c_text, j)
+					   : set_digits<false>(j_digits, c_text, j))) {
 					left = 0;
 					n = made;
 					break;
