@@ -2004,9 +2004,10 @@ struct Steps {
 // for every s <= 9).
 // How: f's text, its exponent form, stays over the run of values that give
 // its digits d; J and the decimals move by class (count_text_lines, with
-// f_step = 0). Where the run ends, at x = 6 counting up and for a whole
-// f below -10^6 counting down by 1, next_run writes the next digits in
-// place and counts their run, one in s of its values.
+// f_step = 0). Where the run ends, at x = 6 counting up, at x = 7 for a
+// whole f counting up, and for a whole f below -10^6 counting down by 1,
+// next_run writes the next digits in place and counts their run, one in s
+// of its values.
 // Stops: where J would gain or lose a digit; at the end of the run, or of
 // the last that next_run may take (later); for a whole f at 2^28 moving up
 // from below it and 2^40 from above, at 10^6 toward 0, and where q leaves
@@ -2024,10 +2025,11 @@ struct Steps {
 //      moving up, and |last_i| its run's lower end moving down), so the
 //      next line's integer part, last_i + s moving up or |last_i| - 1
 //      moving down, lies 1 to s <= 9 past that end; d's next run starts
-//      just past it and is at least 9 long (9 or 11 for a whole f, 10 for
-//      a fraction; 6 for d = 10^5 moving down): it is in the next d's.
-//      At 10^6 moving up x changes, and below 10^6 %g has no exponent
-//      form.
+//      just past it and is at least 9 long (pw - 1 or pw + 1 for a whole
+//      f, 10 for a fraction, which stays below 2^21 at x = 6; 6 for
+//      d = 10^5 moving down): it is in the next d's. At 10^(x+1) moving up
+//      x changes (x = 7 stays below 10^8, inside 2^28, as R3 needs), and
+//      below 10^6 %g has no exponent form.
 //  R3. (M2, M4) A whole f takes the whole classes below 2^28 (H1, H2, for
 //      |f| < 2^28) and those of c's binade from 2^28 up, where
 //      |5 (f - 32)| < 2^53 is exact, while q stays in it (B1, B2); a
@@ -2040,7 +2042,9 @@ struct Steps {
 // Counting.TableEnds; runs in the check build.
 struct Runs {
 	TextLine line;
-	int d = 0;               // f's digits at x = 6, or 0 where no run follows
+	int d = 0;               // f's digits at x = 6 or 7, or 0 where no run follows
+	int x = 6;               // f's exponent, where a run follows
+	std::int64_t pw = 10;    // 10^(x-5)
 	std::int64_t later = 0;  // the lines that later runs may still count
 	bool whole = false;      // whether f is whole
 	std::int64_t last_i = 0; // the integer part of the run's last line (signed)
@@ -2059,10 +2063,12 @@ std::int64_t run_lines(Runs &w)
 		left = std::min<std::int64_t>(first - end + 1, w.later);
 		w.last_i = -(first - left + 1);
 	} else if (w.step == 1) { // every value of the run, so last_i is not needed
-		left = std::min<std::int64_t>(!w.whole ? 10 : (w.d & 1) != 0 ? 9 : 11, w.later);
+		left = std::min<std::int64_t>(!w.whole ? 10 : w.pw + ((w.d & 1) != 0 ? -1 : 1),
+					      w.later);
 	} else {
 		const std::int64_t first = w.last_i + w.step;
-		const std::int64_t end = 10 * std::int64_t{w.d} + (!w.whole ? 4 : 5 - (w.d & 1));
+		const std::int64_t end =
+			w.d * w.pw + w.pw / 2 - (!w.whole ? 1 : w.d & 1); // fractions at x = 6
 		left = std::min<std::int64_t>((end - first) / w.step + 1, w.later);
 		w.last_i = first + (left - 1) * w.step;
 	}
@@ -2070,8 +2076,9 @@ std::int64_t run_lines(Runs &w)
 	return left;
 }
 
-// Where a run of an exponent form of x = 6 counting up by s, or a whole
-// value's counting down by 1 (below -10^6: last_i < 0), has ended, the
+// Where a run of an exponent form of x = 6, or a whole value's of x = 7,
+// counting up by s, or a whole value's counting down by 1 (below -10^6:
+// last_i < 0), has ended, the
 // next digits d, one more or one less, written in place, and the lines of
 // their run from there (run_lines), in left. False where d would be 10^6,
 // at which x goes up, or 10^5 - 1, where later has run out, and where no
@@ -2083,7 +2090,7 @@ std::int64_t run_lines(Runs &w)
 		return false;
 	w.d += down ? -1 : 1;
 	char g[16];
-	const auto g_len = static_cast<int>(put_exponent_form(g, {static_cast<u64>(w.d), 6}) - g);
+	const auto g_len = static_cast<int>(put_exponent_form(g, {static_cast<u64>(w.d), w.x}) - g);
 	TextLine &t = w.line;
 	char *const line = t.text + 1;
 	const int was = t.f_last + 1;
@@ -2801,8 +2808,11 @@ void choose_whole_form(Model &m, Memos &memos, const Line &line, double f, int s
 		Runs &k = m.runs;
 		// f's last digit is the exponent's, which stays.
 		keep_text(k.line, line, classes, r, line.g_len - 1);
-		// Below -10^6 only a step of 1 takes Runs.
-		k.d = form.x == 6 ? static_cast<int>(form.d) : 0;
+		// Below -10^6 only a step of 1 takes Runs; runs follow at x = 6,
+		// and at x = 7 counting up (below 10^8, inside 2^28).
+		k.d = form.x == 6 || (form.x == 7 && i > 0) ? static_cast<int>(form.d) : 0;
+		k.x = form.x;
+		k.pw = static_cast<std::int64_t>(ten64(form.x - 5));
 		k.later = INT64_MAX;
 		k.whole = true;
 		k.last_i = i + left * s;
@@ -2869,6 +2879,8 @@ void choose_fraction(Model &m, Memos &memos, const Line &line, double f, int s, 
 		left = std::min(left, run);
 		keep_text(w.line, line, &k.classes, r, f_last);
 		w.d = static_cast<int>(d);
+		w.x = 6;
+		w.pw = 10;
 		w.whole = false;
 		w.last_i = ip + left * s;
 		w.step = s;
@@ -2926,20 +2938,21 @@ void choose_fraction(Model &m, Memos &memos, const Line &line, double f, int s, 
 	const double fr = a - static_cast<double>(ip);
 	const bool tie = fr == 0.5 && ip >= 100000 && a < 999999.5;                       // W2
 	const bool computed = fr == 0 ? a >= 0x1p50 : a >= 0x1p21 || (f < 0 && a >= 1e6); // X5
-	// From 10^6 up, Runs pays over Forms where the run of one exponent
-	// form's digits, pw / s lines (pw = 10^(x-5)), spans more than 20, or
-	// 10 at x = 6 moving up, where next_run takes the next digits:
-	// `bench/compare A B --from 1000000 --steps 1-9`, and from 10^7, 10^8
-	// and -3000000, B taking Forms for every s, finds Runs dearer for
-	// s >= 2 at x = 6, s >= 5 at x = 7, no s <= 9 above, and s >= 2 moving
-	// down. At x = 6 Runs keeps s = 1 from 10^6, and every s <= 9 for the
-	// fractions in [999999.5, 10^6), for which a < 10^6 makes no run short:
-	// their first run, to the integer part 10^6 + 4, may hold no line
+	// From 10^6 up, Runs pays over Forms where next_run takes the next
+	// digits (x = 6 and 7 moving up), or where a run of pw / s lines
+	// (pw = 10^(x-5)) spans more than 20: `bench/compare A B --from 1000000
+	// --steps 1-9`, and from 10^7, 10^8 and -3000000, B taking Forms for
+	// every s, finds Runs dearer for s >= 2 at x = 6, for no s <= 9 at
+	// x = 7 (0.53 to 0.82 of Forms's instructions a line from 10^7) or
+	// above, and for s >= 2 moving down. At x = 6 Runs keeps s = 1 from
+	// 10^6, and every s <= 9 for the fractions in [999999.5, 10^6), for
+	// which a < 10^6 makes no run short: their first run, to the integer
+	// part 10^6 + 4, may hold no line
 	// (999999.7 by 9), which leaves the lines to be made afresh until
 	// Forms takes them from 10^6; where it holds some, next_run takes the
 	// short runs after it as for s = 1.
 	const int x = line.g.form.x;
-	const bool short_runs = a >= 1e6 && (f < 0 || x == 6 ? s >= 2 : x == 7 && s >= 5);
+	const bool short_runs = a >= 1e6 && (f < 0 || x == 6) && s >= 2;
 	// Wide below 999999.5 and Forms above, which keep the f and c parts
 	// apart.
 	const bool apart = s >= 10 || short_runs || (fr == 0 && a >= 0x1p40) || computed || tie;
