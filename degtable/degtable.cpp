@@ -887,7 +887,9 @@ constexpr std::array<std::array<char, 8>, 9> ninths = [] {
 constexpr bool checking = DEGTABLE_CHECK != 0;
 
 // What made a line: put_line afresh from its value, put_big_line, or a
-// model, by its kind and the instance of the kind's counting.
+// model, by its kind and the instance of the kind's counting; for Wide
+// and Forms, _tens where the instance keeps its numbers' digits above the
+// last two (keep_tens), and else writes their last eight on each line.
 enum class Made {
 	afresh,
 	big,
@@ -905,8 +907,28 @@ enum class Made {
 	forms_computed_steady,
 	forms_computed_kept_up,
 	forms_computed_kept_down,
+	wide_tens,
+	wide_one_class_tens,
+	wide_in_doubt_tens,
+	forms_tens,
+	forms_steady_tens,
+	forms_kept_up_tens,
+	forms_kept_down_tens,
+	forms_computed_tens,
+	forms_computed_steady_tens,
+	forms_computed_kept_up_tens,
+	forms_computed_kept_down_tens,
 	count
 };
+
+// The _tens instance of a Wide or Forms kind (Made::wide to
+// Made::forms_computed_kept_down), where tens, else the kind.
+constexpr Made by_tens(Made kind, bool tens)
+{
+	return tens ? static_cast<Made>(static_cast<int>(kind) - static_cast<int>(Made::wide) +
+					static_cast<int>(Made::wide_tens))
+		    : kind;
+}
 
 constexpr std::array<const char *, static_cast<std::size_t>(Made::count)> made_names = {
 	"afresh",
@@ -924,7 +946,18 @@ constexpr std::array<const char *, static_cast<std::size_t>(Made::count)> made_n
 	"forms_computed",
 	"forms_computed_steady",
 	"forms_computed_kept_up",
-	"forms_computed_kept_down"};
+	"forms_computed_kept_down",
+	"wide_tens",
+	"wide_one_class_tens",
+	"wide_in_doubt_tens",
+	"forms_tens",
+	"forms_steady_tens",
+	"forms_kept_up_tens",
+	"forms_kept_down_tens",
+	"forms_computed_tens",
+	"forms_computed_steady_tens",
+	"forms_computed_kept_up_tens",
+	"forms_computed_kept_down_tens"};
 static_assert(made_names.back() != nullptr, "a kind without its name");
 
 // What a table keeps for its checks, set up by main and put_table in the
@@ -2321,9 +2354,10 @@ std::int64_t count_wide_lines(Wide &w, std::int64_t &left, char *&p, const char 
 	p = q;
 	if constexpr (checking)
 		check_lines(check, from, p,
-			    celsius == Celsius::one_class ? Made::wide_one_class
-				    : one                 ? Made::wide_in_doubt
-							  : Made::wide);
+			    by_tens(celsius == Celsius::one_class ? Made::wide_one_class
+					    : one                 ? Made::wide_in_doubt
+								  : Made::wide,
+				    tens));
 	return made;
 }
 
@@ -2607,14 +2641,16 @@ std::int64_t count_form_lines(Forms &w, std::int64_t &left, char *&p, const char
 	p = q;
 	if constexpr (checking)
 		check_lines(check, from, p,
-			    !computed        ? (keep             ? (direction > 0 ? Made::forms_kept_up
-										  : Made::forms_kept_down)
-							: steady ? Made::forms_steady
-								 : Made::forms)
-				    : keep   ? (direction > 0 ? Made::forms_computed_kept_up
-							      : Made::forms_computed_kept_down)
-				    : steady ? Made::forms_computed_steady
-					     : Made::forms_computed);
+			    by_tens(!computed ? (keep ? (direction > 0 ? Made::forms_kept_up
+								       : Made::forms_kept_down)
+							 : steady ? Made::forms_steady
+								  : Made::forms)
+					    : keep
+					    ? (direction > 0 ? Made::forms_computed_kept_up
+							     : Made::forms_computed_kept_down)
+					    : steady ? Made::forms_computed_steady
+						     : Made::forms_computed,
+				    tens));
 	return made;
 }
 
