@@ -2684,14 +2684,21 @@ template <bool tens>
 		      : count_form_lines<false, false, false, 0, tens>(w, left, p, full, n, check);
 }
 
-// Below a step s = sq pw + sr of 36, J (moving by about 5 s / 9) stays
-// in its hundred for five lines or more, and is kept by its tens
-// (write_digits): against the eight digits written on every line, that
-// costs fewer instructions below about 36 (`bench/compare A B --from
-// 3000000.3 --steps 10-200:10`, A with one way, B with the other).
+// For a step s = sq pw + sr of 60 or less, and of 40 or less where J is
+// computed, J is kept by its tens (write_digits): it moves by about 5 s /
+// 9 a line, and leaves its hundred on many of them, but a line copies
+// digits just written into its text less often than when the eight are
+// written on every line. Against the eight digits, CPU time to /dev/null
+// (pinned, the least of 15 alternating rounds, tables of 10^5 to 4 10^6
+// lines): 0.52 to 0.91 for whole values by steps of 16 to 60 from 10^6,
+// 10^7 and 10^8 (by 80 from 10^6, 0.96 for 1.10 times the instructions),
+// and 0.91 to 0.96 for fractions by 16 to 40 from 3000000.3 and 10^7 +
+// 0.3 (by 60, 1.02); the instructions a line rise by at most 6% there
+// (`bench/compare A B --from 1000000 --steps 20-80:20`, A with one way, B
+// with the other).
 bool form_tens(const Forms &w)
 {
-	return w.sq * w.pw + w.sr < 36;
+	return w.sq * w.pw + w.sr <= (w.computed ? 40U : 60U);
 }
 
 std::int64_t count_forms(Forms &w, std::int64_t &left, char *&p, const char *full, std::int64_t n,
