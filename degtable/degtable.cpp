@@ -2086,7 +2086,7 @@ struct Runs {
 
 // The lines of the run of digits d, which follow the run that ended at
 // last_i (R2), no more than later allows, taken from later.
-std::int64_t run_lines(Runs &w)
+[[gnu::always_inline]] inline std::int64_t run_lines(Runs &w)
 {
 	std::int64_t left = 0;
 	if (w.last_i < 0) { // by a step of 1 (choose_model)
