@@ -923,7 +923,7 @@ enum class Made {
 
 // The _tens instance of a Wide or Forms kind (Made::wide to
 // Made::forms_computed_kept_down), where tens, else the kind.
-constexpr Made by_tens(Made kind, bool tens)
+[[maybe_unused]] constexpr Made by_tens(Made kind, bool tens)
 {
 	return tens ? static_cast<Made>(static_cast<int>(kind) - static_cast<int>(Made::wide) +
 					static_cast<int>(Made::wide_tens))
