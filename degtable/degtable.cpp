@@ -1744,8 +1744,8 @@ struct NoNextRun {
 // which takes the next run where it can; the n lines asked for, at most
 // cap, those in the buffer's room, and left; the text, and the first eight
 // bytes of the loop's copy of it, word, which hold the last digit of f's
-// significand at line[at] (at = 6 or 7, after a sign or none). Kept in
-// memory, out of the loop's registers.
+// significand at line[at] where next takes a run (at = 6 or 7 there,
+// after a sign or none). Kept in memory, out of the loop's registers.
 template <class Next>
 struct RunEnd {
 	Next next;
@@ -1798,10 +1798,10 @@ inline std::int64_t take_run(NoNextRun & /*e*/, std::int64_t m)
 // The text is copied from registers, taken again after each carry or
 // borrow, which writes it. Where the n lines end a run (n == left) before
 // cap and in the buffer's room, next may take the next run in the
-// loop: it returns that run's count, having raised the last digit of
-// f's significand in the text, at f_last - 4, which the loop raises in
-// its copy too; n and left take the run's lines, n up to cap; 0 ends the
-// lines there.
+// loop: it returns that run's count, having moved the last digit of
+// f's significand by one in the text, at f_last - 4, which the loop
+// writes in its copy too; n and left take the run's lines, n up to cap;
+// 0 ends the lines there.
 template <bool one_class, bool f_moves, bool two, class End>
 [[gnu::always_inline]] inline std::int64_t
 text_loop(TextLine &w, LowDigits &f_low, LowDigits &j_low, int f_step, int odd, double f,
