@@ -1731,14 +1731,9 @@ LowDigits low_digits(const char *text, int last)
 		q[k.at] = static_cast<char>('0' + k.low);
 }
 
-// What follows the lines of a text where its run ends: nothing, but for
-// Runs (count_runs), whose next run may be taken in the loop.
-struct NoNextRun {
-	std::int64_t operator()(char * /*line*/) const
-	{
-		return 0;
-	}
-};
+// The run end of a text's lines that no run follows (Steps's): the lines
+// end there. Runs's RunEnd, below, may take the next run in the loop.
+struct NoNextRun {};
 
 // What text_loop's lines take where they reach a run's end (Runs): next,
 // which takes the next run where it can; the n lines asked for, at most
