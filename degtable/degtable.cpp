@@ -22,9 +22,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <type_traits>
 #include <initializer_list>
 #include <string_view>
+#include <type_traits>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -2070,9 +2070,11 @@ struct Steps {
 // Counting.TableEnds; runs in the check build.
 struct Runs {
 	TextLine line;
-	int d = 0;               // f's digits at x = 6 or 7, or 0 where no run follows
-	int x = 6;               // f's exponent, where a run follows
-	std::int64_t pw = 10;    // 10^(x-5)
+	int d = 0; // f's digits at x = 6 or 7, or 0 where no run follows
+	int x = 6; // f's exponent, where a run follows
+	// 10^(x-5), kept beside x: found from x at each run's end, it costs
+	// 1.5% more instructions a line from 10^6 by 1 (`bench/compare`).
+	std::int64_t pw = 10;
 	std::int64_t later = 0;  // the lines that later runs may still count
 	bool whole = false;      // whether f is whole
 	std::int64_t last_i = 0; // the integer part of the run's last line (signed)
@@ -2106,11 +2108,10 @@ struct Runs {
 
 // Where a run of an exponent form of x = 6, or a whole value's of x = 7,
 // counting up by s, or a whole value's counting down by 1 (below -10^6:
-// last_i < 0), has ended, the
-// next digits d, one more or one less, written in place, and the lines of
-// their run from there (run_lines), in left. False where d would be 10^6,
-// at which x goes up, or 10^5 - 1, where later has run out, and where no
-// run follows.
+// last_i < 0), has ended, the next digits d, one more or one less,
+// written in place, and the lines of their run from there (run_lines), in
+// left. False where d would be 10^6, at which x goes up, or 10^5 - 1,
+// where later has run out, and where no run follows.
 [[gnu::noinline]] bool next_run(Runs &w, std::int64_t &left)
 {
 	const bool down = w.last_i < 0;
@@ -2985,10 +2986,9 @@ void choose_fraction(Model &m, Memos &memos, const Line &line, double f, int s, 
 	// above, and for s >= 2 moving down. At x = 6 Runs keeps s = 1 from
 	// 10^6, and every s <= 9 for the fractions in [999999.5, 10^6), for
 	// which a < 10^6 makes no run short: their first run, to the integer
-	// part 10^6 + 4, may hold no line
-	// (999999.7 by 9), which leaves the lines to be made afresh until
-	// Forms takes them from 10^6; where it holds some, next_run takes the
-	// short runs after it as for s = 1.
+	// part 10^6 + 4, may hold no line (999999.7 by 9), which leaves the
+	// lines to be made afresh until Forms takes them from 10^6; where it
+	// holds some, next_run takes the short runs after it as for s = 1.
 	const int x = line.g.form.x;
 	const bool short_runs = a >= 1e6 && (f < 0 || x == 6) && s >= 2;
 	// Wide below 999999.5 and Forms above, which keep the f and c parts
