@@ -1280,19 +1280,22 @@ struct FractionClasses {
 //      (9 2^52) exactly in 128 bits, with a numerator below 2^76, whose
 //      nearest whole number gives decimals[r] and carry_r.
 //  C4. Each of - 32, * 5 and / 9 has a relative error of at most 2^-53,
-//      so with c* = (f - 32) 5 / 9, for |c*| < 2^20.153 (|f| < 2^21),
-//      |c - c*| <= |c*| ((1 + 2^-53)^3 - 1) < |c*| 2^-51.41 < 2^-31.25,
-//      under 2^-11.3 of 10^-6: where t_r 10^6 lies at least 2^-11 from
-//      every half-integer (its margin), %f prints the computed c as class
-//      r's text.
+//      so with c* = (f - 32) 5 / 9, for |f| < 2^(e+1) with 20 <= e <= 26,
+//      |c*| < (2^(e+1) + 32) 5 / 9 < 2^(e+0.153) and |c - c*| <= |c*|
+//      ((1 + 2^-53)^3 - 1) < |c*| 2^-51.41 < 2^(e-51.26), under 2^(e-31.3)
+//      of 10^-6: where t_r 10^6 lies at least 2^(e-31) from every
+//      half-integer (its margin: 2^-11 below 2^21, 2^-5 below 2^27), %f
+//      prints the computed c as class r's text.
 //  C5. Since 10^6 / 9 = 111111 + 1/9, the t_r 10^6 of two classes lie at
-//      least 1/9 apart modulo 1, so at most one class lacks the margin:
-//      odd. 1/2's classes keep it (t_r 10^6 lies at least 1/18 from every
-//      half-integer).
+//      least 1/9 apart modulo 1, more than twice the margin (at most
+//      2^-4), so at most one class lacks it: odd. 1/2's classes keep it
+//      (t_r 10^6 lies at least 1/18 from every half-integer).
 //  C6. The odd class's carry into J is in doubt (doubt) where its
 //      half-integer is h + 1/2 with h = 999999, the only h below
 //      13/9 10^6 that carries.
-[[gnu::noinline]] void count_classes(FractionClasses &k, u64 g, std::int64_t s, bool up)
+// e is that of the largest |f| that takes the classes, or 20 for any
+// below 2^21 (20 <= e <= 26).
+[[gnu::noinline]] void count_classes(FractionClasses &k, u64 g, std::int64_t s, bool up, int e)
 {
 	constexpr u128 den = u128{9} << 52;
 	k.odd = no_class;
@@ -1303,7 +1306,8 @@ struct FractionClasses {
 		const u128 twice = 2 * (num % den);
 		const u128 gap = twice > den ? twice - den : den - twice;
 		const auto h = static_cast<std::uint32_t>(num / den);
-		if (gap < den >> 10) {
+		// gap = 2 den |t_r 10^6 - its nearest half-integer|.
+		if (gap < den >> (30 - e)) {
 			k.odd = k.odd == no_class ? r : two_classes;
 			k.doubt = h % 1000000 == 999999;
 		}
@@ -1375,6 +1379,7 @@ struct FractionKey {
 	double phi = 0;
 	int s = 0;
 	bool up = false;
+	int e = 20; // count_classes's
 	bool operator==(const FractionKey &) const = default;
 };
 
@@ -2027,15 +2032,14 @@ struct Steps {
 // Runs.
 //
 // Where: s <= 9 and no Forms: a whole f with 10^6 <= |f| < 2^40 whose
-// line fits 32 bytes (R4), and a fraction with 999999.5 <= f < 2^21 whose
+// line fits 32 bytes (R4), and a fraction with 999999.5 <= f < 2^27 whose
 // classes all keep their margin (below 10^6, where Forms makes no model,
 // for every s <= 9).
 // How: f's text, its exponent form, stays over the run of values that give
 // its digits d; J and the decimals move by class (count_text_lines, with
-// f_step = 0). Where the run ends, at x = 6 counting up, at x = 7 for a
-// whole f counting up, and for a whole f below -10^6 counting down by 1,
-// next_run writes the next digits in place and counts their run, one in s
-// of its values.
+// f_step = 0). Where the run ends, at x = 6 and 7 counting up, and for a
+// whole f below -10^6 counting down by 1, next_run writes the next digits
+// in place and counts their run, one in s of its values.
 // Stops: where J would gain or lose a digit; at the end of the run, or of
 // the last that next_run may take (later); for a whole f at 2^28 moving up
 // from below it and 2^40 from above, at 10^6 toward 0, and where q leaves
@@ -2047,27 +2051,28 @@ struct Steps {
 //      the odd digits 999999 at x - 1, which carries into it (E2): the
 //      whole magnitudes from d pw - pw / 20 (pw / 20 = 0 for pw = 10,
 //      where that end is 999999.5). A fraction's are those whose integer
-//      parts are 10 d - 5 to 10 d + 4 at x = 6 (max(10 d - 5, 999999) for
-//      d = 10^5), and no tie arises (G6).
+//      parts are d pw - pw / 2 to d pw + pw / 2 - 1 (at x = 6 and d = 10^5
+//      from 999999, and at x >= 7 from d pw - pw / 20), and no tie arises
+//      (G6).
 //  R2. (M3) last_i is the last run's last line (end - s < last_i <= end
 //      moving up, and |last_i| its run's lower end moving down), so the
 //      next line's integer part, last_i + s moving up or |last_i| - 1
 //      moving down, lies 1 to s <= 9 past that end; d's next run starts
 //      just past it and is at least 9 long (pw - 1 or pw + 1 for a whole
-//      f, 10 for a fraction, which stays below 2^21 at x = 6; 6 for
-//      d = 10^5 moving down): it is in the next d's. At 10^(x+1) moving up
-//      x changes (x = 7 stays below 10^8, inside 2^28, as R3 needs), and
-//      below 10^6 %g has no exponent form.
+//      f, pw for a fraction; 6 for d = 10^5 moving down): it is in the
+//      next d's. At 10^(x+1) moving up x changes (x = 7 stays below 10^8,
+//      inside 2^28, as R3 needs), and below 10^6 %g has no exponent form.
 //  R3. (M2, M4) A whole f takes the whole classes below 2^28 (H1, H2, for
 //      |f| < 2^28) and those of c's binade from 2^28 up, where
 //      |5 (f - 32)| < 2^53 is exact, while q stays in it (B1, B2); a
-//      fraction, as S1 and S4.
+//      fraction, as S1 and S4, with the margin of f's binade (C4).
 //  R4. (M5) A negative f's line is g_len + len(J) + 10 bytes, over 32 from
 //      |f| >= 1.8 10^10 - 32 (J of eleven digits) unless %g drops a
 //      trailing zero, and these take Forms; below 2^40 a positive line,
 //      g_len + len(J) + 9 bytes with J of at most twelve digits, fits.
-// Tests: Counting.WholeExponentForms, Counting.EveryStepAndClass and
-// Counting.TableEnds; runs in the check build.
+// Tests: Counting.WholeExponentForms, Counting.FractionsFromAMillion,
+// Counting.EveryStepAndClass and Counting.TableEnds; runs in the check
+// build.
 struct Runs {
 	TextLine line;
 	int d = 0; // f's digits at x = 6 or 7, or 0 where no run follows
@@ -2093,12 +2098,11 @@ struct Runs {
 		left = std::min<std::int64_t>(first - end + 1, w.later);
 		w.last_i = -(first - left + 1);
 	} else if (w.step == 1) { // every value of the run, so last_i is not needed
-		left = std::min<std::int64_t>(!w.whole ? 10 : w.pw + ((w.d & 1) != 0 ? -1 : 1),
+		left = std::min<std::int64_t>(!w.whole ? w.pw : w.pw + ((w.d & 1) != 0 ? -1 : 1),
 					      w.later);
 	} else {
 		const std::int64_t first = w.last_i + w.step;
-		const std::int64_t end =
-			w.d * w.pw + w.pw / 2 - (!w.whole ? 1 : w.d & 1); // fractions at x = 6
+		const std::int64_t end = w.d * w.pw + w.pw / 2 - (!w.whole ? 1 : w.d & 1); // R1
 		left = std::min<std::int64_t>((end - first) / w.step + 1, w.later);
 		w.last_i = first + (left - 1) * w.step;
 	}
@@ -2106,12 +2110,12 @@ struct Runs {
 	return left;
 }
 
-// Where a run of an exponent form of x = 6, or a whole value's of x = 7,
-// counting up by s, or a whole value's counting down by 1 (below -10^6:
-// last_i < 0), has ended, the next digits d, one more or one less,
-// written in place, and the lines of their run from there (run_lines), in
-// left. False where d would be 10^6, at which x goes up, or 10^5 - 1,
-// where later has run out, and where no run follows.
+// Where a run of an exponent form of x = 6 or 7 counting up by s, or a
+// whole value's counting down by 1 (below -10^6: last_i < 0), has ended,
+// the next digits d, one more or one less, written in place, and the
+// lines of their run from there (run_lines), in left. False where d would
+// be 10^6, at which x goes up, or 10^5 - 1, where later has run out, and
+// where no run follows.
 [[gnu::noinline]] bool next_run(Runs &w, std::int64_t &left)
 {
 	const bool down = w.last_i < 0;
@@ -2232,10 +2236,11 @@ std::int64_t form_left(std::int64_t i, Significand v)
 //      from the class's J: its digits are written (keep_tens and
 //      put_last_two) where it keeps J's block and digit count (J has at
 //      most six digits, as |c| < (10^6 + 32) 5 / 9 < 10^6; else the lines
-//      stop), and the next line's move writes J's again. Where the model line is itself of class odd, its J is
-//      the class's only where its decimals are the class's (999999 for a
-//      J of q, 000000 for q + 1); else no model is made from it, and the
-//      next line, made afresh, may make one.
+//      stop), and the next line's move writes J's again. Where the model
+//      line is itself of class odd, its J is the class's only where its
+//      decimals are the class's (999999 for a J of q, 000000 for q + 1);
+//      else no model is made from it, and the next line, made afresh, may
+//      make one.
 //  W4. (M5) The f part is at most 9 bytes with its tab (a sign and six
 //      digits, or a sign, six significant digits and a point, as in
 //      -12345.6), the c part at most 15 (a sign, J of at most six digits, a
@@ -2403,12 +2408,12 @@ std::int64_t count_wide(Wide &w, std::int64_t &left, char *&p, const char *full,
 //
 // Where: from 10^6 up, f's exponent form made on each line where its runs
 // are short or no Runs takes them: whole values with 10^6 <= |f| < 2^53
-// for s >= 10, for short runs from 10^6 (s >= 2 at x = 6 and for f < 0,
-// s >= 5 at x = 7: choose_model), for lines longer than 32 bytes (R4), and from 2^40
-// for any s; fractions with 999999.5 <= f < 2^21
-// likewise, or where a class lacks its margin; and, with c computed on
-// each line (computed), whole values from 2^50, fractions from 2^21 and
-// negative fractions with |f| >= 10^6.
+// for s >= 10, for short runs from 10^6 (s >= 2 at x = 6 and for f < 0:
+// choose_model), for lines longer than 32 bytes (R4), and from 2^40 for
+// any s; fractions with 999999.5 <= f < 2^27 likewise, those with
+// 10^6 <= -f < 2^27 for any s, and, with c computed on each line
+// (computed), those where a class lacks its margin; and computed too,
+// whole values from 2^50 and fractions from 2^27.
 // How: with pw = 10^(x-5), |f| = d0 pw + rem + fr moves up or down by
 // s = sq pw + sr, and f's exponent form is d0 rounded by rem and fr (X1,
 // X2), written afresh on each line; where steady, rem stays and d0 alone
@@ -2449,18 +2454,20 @@ std::int64_t count_wide(Wide &w, std::int64_t &left, char *&p, const char *full,
 //      ip >= d pw - pw / 2, for a whole f from one past it where d is odd
 //      (exponent_bound).
 //  X5. (M2, M4) A whole f below 2^50 takes the classes as Runs (R3), its
-//      |5 (f - 32)| < 2^53 exact. Where computed, the value f + k s is the
-//      table's own sum, exact below 2^53 for whole values, and for
-//      fractions inside f's binade moving up (the lines stop at its top)
-//      and toward 0 moving down; X3 stops the lines where x would change,
-//      so |f| stays at least 10^6 and 2^19 < |c| < 2^53.
+//      |5 (f - 32)| < 2^53 exact, and a fraction below 2^27 those of its
+//      phi (S1, S4), with the margin of f's binade, that of the largest
+//      |f| of its lines moving up or down (C4). Where computed, the value
+//      f + k s is the table's own sum, exact below 2^53 for whole values,
+//      and for fractions inside f's binade moving up (the lines stop at
+//      its top) and toward 0 moving down; X3 stops the lines where x would
+//      change, so |f| stays at least 10^6 and 2^19 < |c| < 2^53.
 //  X6. (M5) The f part is at most 13 bytes with its tab and the c part at
 //      most 25 (J below (2^53 + 32) 5 / 9 has at most 16 digits), which
 //      are copied as 16 and 32 bytes.
 // Tests: Counting.WideSteps, Counting.CarriedExponentForms,
-// Counting.WholeExponentForms and Counting.TableEnds; forms, forms_steady,
-// forms_kept_up and _down, and forms_computed to forms_computed_kept_down in the check
-// build.
+// Counting.WholeExponentForms, Counting.FractionsFromAMillion and
+// Counting.TableEnds; forms, forms_steady, forms_kept_up and _down, and
+// forms_computed to forms_computed_kept_down in the check build.
 struct Forms {
 	const Classes *classes = nullptr;
 	int r = 0;
@@ -2861,10 +2868,10 @@ void choose_whole_form(Model &m, Memos &memos, const Line &line, double f, int s
 	m.left = left;
 }
 
-// The model of a fraction's line with 1 <= |f| < 999999.5, or
-// 999999.5 <= f < 2^21: Steps, Wide, Runs or Forms, with the classes of
-// its phi (S4) and the class among them that lacks its margin, if one
-// does (C5).
+// The model of a fraction's line with 1 <= |f| < 999999.5, 999999.5 <=
+// f < 2^27 or 10^6 <= -f < 2^27: Steps, Wide, Runs or Forms, with the
+// classes of its phi (S4) and the class among them that lacks its margin,
+// if one does (C5).
 void choose_fraction(Model &m, Memos &memos, const Line &line, double f, int s, bool apart,
 		     bool tie)
 {
@@ -2874,8 +2881,10 @@ void choose_fraction(Model &m, Memos &memos, const Line &line, double f, int s, 
 	const bool up = f > 32;
 	const double phi = up || f < 0 ? fr : 1 - fr;
 	const std::int64_t big_a = up ? ip - 32 : f > 0 ? 31 - ip : ip + 32;
-	const FractionClasses &k = memos.fractions.of({phi, s, up}, [&](FractionClasses &c) {
-		count_classes(c, static_cast<u64>(phi * 0x1p52), s, up);
+	// |f| moves toward 0 for f < 0, and inside its binade for f > 0 (S1).
+	const int e = std::max(std::ilogb(a), 20);
+	const FractionClasses &k = memos.fractions.of({phi, s, up, e}, [&](FractionClasses &c) {
+		count_classes(c, static_cast<u64>(phi * 0x1p52), s, up, e);
 	});
 	const bool lacks = k.odd != no_class;
 	if (k.odd == two_classes || (lacks && f > 0 && ip >= 30 && ip < 33))
@@ -2888,15 +2897,16 @@ void choose_fraction(Model &m, Memos &memos, const Line &line, double f, int s, 
 										: 1);
 		left = (ip - bottom) / s;
 	} else {
-		const int top = std::ilogb(f) + 1; // 1 <= top <= 21
+		const int top = std::ilogb(f) + 1; // 1 <= top <= 27
 		left = ((std::int64_t{1} << top) - 1 - ip) / s;
 		if (lacks && f < 32)
 			left = std::min(left, (29 - ip) / s);
 	}
 	const auto r = static_cast<int>(5 * big_a % 9);
-	if (a >= 999999.5 && (apart || lacks)) {
+	const Significand form = line.g.form;
+	if (a >= 999999.5 && (apart || lacks || f < 0)) {
 		Forms &w = m.forms;
-		left = std::min(left, set_up_form(w, ip, s, true, false, 6, INT64_MAX) / s);
+		left = std::min(left, set_up_form(w, ip, s, f > 0, false, form.x, INT64_MAX) / s);
 		w.computed = lacks; // X5, for a class without its margin
 		w.classes = &k.classes;
 		w.r = r;
@@ -2912,14 +2922,16 @@ void choose_fraction(Model &m, Memos &memos, const Line &line, double f, int s, 
 	const int f_last = line.g_len - (ip < 100000 ? line.g.tail : 0) - 1;
 	if (a >= 999999.5) {
 		Runs &w = m.runs;
-		const auto d = static_cast<std::int64_t>(line.g.form.d);
-		const std::int64_t run = (10 * d + 4 - ip) / s;
+		const auto d = static_cast<std::int64_t>(form.d);
+		const auto pw = static_cast<std::int64_t>(ten64(form.x - 5));
+		const std::int64_t run = (d * pw + pw / 2 - 1 - ip) / s; // R1
 		w.later = left > run ? left - run : 0;
 		left = std::min(left, run);
 		keep_text(w.line, line, &k.classes, r, f_last);
-		w.d = static_cast<int>(d);
-		w.x = 6;
-		w.pw = 10;
+		// Runs follow at x = 6 and 7.
+		w.d = form.x <= 7 ? static_cast<int>(d) : 0;
+		w.x = form.x;
+		w.pw = pw;
 		w.whole = false;
 		w.last_i = ip + left * s;
 		w.step = s;
@@ -2975,8 +2987,9 @@ void choose_fraction(Model &m, Memos &memos, const Line &line, double f, int s, 
 		return;
 	const auto ip = static_cast<std::int64_t>(a);
 	const double fr = a - static_cast<double>(ip);
-	const bool tie = fr == 0.5 && ip >= 100000 && a < 999999.5;                       // W2
-	const bool computed = fr == 0 ? a >= 0x1p50 : a >= 0x1p21 || (f < 0 && a >= 1e6); // X5
+	const bool tie = fr == 0.5 && ip >= 100000 && a < 999999.5; // W2
+	// X5; a fraction's classes keep a margin below 2^27 (C4, C5).
+	const bool computed = a >= (fr == 0 ? 0x1p50 : 0x1p27);
 	// From 10^6 up, Runs pays over Forms where next_run takes the next
 	// digits (x = 6 and 7 moving up), or where a run of pw / s lines
 	// (pw = 10^(x-5)) spans more than 20: `bench/compare A B --from 1000000
@@ -2989,6 +3002,8 @@ void choose_fraction(Model &m, Memos &memos, const Line &line, double f, int s, 
 	// part 10^6 + 4, may hold no line (999999.7 by 9), which leaves the
 	// lines to be made afresh until Forms takes them from 10^6; where it
 	// holds some, next_run takes the short runs after it as for s = 1.
+	// Negative fractions take Forms for every s, as Runs counts down only
+	// whole values.
 	const int x = line.g.form.x;
 	const bool short_runs = a >= 1e6 && (f < 0 || x == 6) && s >= 2;
 	// Wide below 999999.5 and Forms above, which keep the f and c parts
@@ -3007,7 +3022,7 @@ void choose_fraction(Model &m, Memos &memos, const Line &line, double f, int s, 
 		m.shape = Shape::forms;
 	} else if (fr == 0) {
 		choose_whole_form(m, memos, line, f, s, apart);
-	} else if (ip >= 1 && (a < 999999.5 || (f > 0 && a < 0x1p21))) {
+	} else if (ip >= 1 && (a < 999999.5 || f > 0 || a >= 1e6)) {
 		choose_fraction(m, memos, line, f, s, apart, tie);
 	}
 }

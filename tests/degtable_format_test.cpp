@@ -524,6 +524,39 @@ TEST(Counting, Fractions)
 		table(std::ldexp(1.0, k) - 900 + 0.5 + std::ldexp(1.0, k - 53), std::ldexp(1.0, k) + 900);
 }
 
+// Fractions from 10^6 to 2^27 and down from -2^27 to -10^6, whose nine
+// Celsius classes need a margin from %f's rounding boundaries that grows
+// with the binade, 2^(e-31) of 10^-6 in [2^e, 2^(e+1)): across each binade's
+// top and each change of %g's exponent, both signs, by steps that Runs and
+// Forms take, for random fractions and, in each binade, one whose nearest
+// class lies just outside the margin (the lines use it) and one just
+// inside it (its values are computed).
+TEST(Counting, FractionsFromAMillion)
+{
+	Tables table;
+	std::vector<double> fractions = {0.5, 0.1, 0.9999999, 0x1p-26,
+					 // just outside the margin, in [2^21, 2^22) to [2^26, 2^27)
+					 0.014441501814872026, 0.5865486962720752, 0.47898489236831665,
+					 0.4762825146317482, 0.23614346981048584, 0.3167456388473511,
+					 // just inside it
+					 0.5188248986378312, 0.039368102326989174, 0.1747211068868637,
+					 0.7581947073340416, 0.44369232654571533};
+	std::mt19937_64 rng(20270104);
+	for (int i = 0; i < 6; ++i)
+		fractions.push_back(static_cast<double>(rng() >> 38) * 0x1p-26);
+	std::vector<double> starts = {1e6, 1e7, 1e8};
+	for (int e = 21; e <= 27; ++e)
+		starts.push_back(std::ldexp(1.0, e));
+	for (const double fr : fractions)
+		for (const double at : starts)
+			for (const int s : {1, 2, 7, 9, 13})
+				for (const double sign : {1.0, -1.0})
+					if (static_cast<unsigned>(rng() % stride) == 0) {
+						const double f = sign * (at - sign * 900.0 * s + fr);
+						table(f, f + 1800.0 * s, s);
+					}
+}
+
 // The table from first to last by step as degtable writes it out, the
 // buffer written whenever it holds more than full_at bytes, from empty
 // caches: what standard output gets, read back from a file put in its
@@ -795,19 +828,18 @@ TEST(Counting, EveryStepAndClass)
 
 // Tables of steps of 10 and more, whose lines the Wide and Forms models
 // count, as Forms does from 10^6 up for steps of 2 to 9 where their runs
-// are short, and for fractions from 2^21 and whole values from 2^40 up for
-// any step (with c computed on each line for fractions and from 2^50 up),
-// and steps of 1 to 9 from 10^6 up: steps 10 to 18, which take 5 s to
-// every class mod 9, steps either side of each pw = 10^(x-5) from 10^2 to
-// 10^9 that the exponent forms' digits move by, and the largest; from
-// starts in each kind of model, at nine classes r, across 0 and 32, each
-// 10^k, 10^5, 10^6 and each exponent's change, 2^21, 2^28, 2^40 and 2^50,
-// both signs, across the binades of c at 2^27, 2^29, ..., 2^49 (positive
-// f), and where c passes multiples of 10^8; for whole values and for
-// fractions with ties (1/2 from 10^5 up), decimals that carry, classes too
-// near a
-// rounding boundary, and random ones. A random sixth of these tables
-// runs (at the release run's full share).
+// are short, and for fractions from -10^6 down and whole values from 2^40
+// up for any step (with c computed on each line for fractions from 2^27
+// and whole values from 2^50), and steps of 1 to 9 from 10^6 up: steps 10
+// to 18, which take 5 s to every class mod 9, steps either side of each
+// pw = 10^(x-5) from 10^2 to 10^9 that the exponent forms' digits move by,
+// and the largest; from starts in each kind of model, at nine classes r,
+// across 0 and 32, each 10^k, 10^5, 10^6 and each exponent's change, 2^21,
+// 2^27, 2^28, 2^40 and 2^50, both signs, across the binades of c at 2^27,
+// 2^29, ..., 2^49 (positive f), and where c passes multiples of 10^8; for
+// whole values and for fractions with ties (1/2 from 10^5 up), decimals
+// that carry, classes too near a rounding boundary, and random ones. A
+// random sixth of these tables runs (at the release run's full share).
 TEST(Counting, WideSteps)
 {
 	Tables table;
@@ -826,7 +858,7 @@ TEST(Counting, WideSteps)
 	for (int k = 1; k <= 15; ++k)
 		for (const double sign : {1.0, -1.0})
 			starts.push_back(sign * static_cast<double>(ten_to(k)));
-	for (const int k : {21, 28, 40, 50})
+	for (const int k : {21, 27, 28, 40, 50})
 		for (const double sign : {1.0, -1.0})
 			starts.push_back(sign * std::ldexp(1.0, k));
 	for (int e = 27; e <= 49; e += 2)

@@ -49,14 +49,19 @@ const std::vector<Kind> kinds = {
 	{"forms_kept_down", {"-10210000", "-10000000", "70"}},
 	{"forms_kept_down_tens", {"-10030000", "-10000000", "10"}},
 	{"forms_kept_down_tens", {"-21234567891", "-21234564892"}},
-	{"forms_computed", {"3000000.3", "3123000.3", "41"}},
-	{"forms_computed_tens", {"3000000.3", "3039000.3", "13"}},
+	// c computed for a class without its margin (0.0999999: C4), and
+	// for every class from 2^27.
+	{"forms_computed", {"3000000.0999999", "3123000", "41"}},
+	{"forms_computed_tens", {"3000000.0999999", "3039000", "13"}},
 	{"forms_computed_steady", {"0.5", "300000000000", "100000000"}},
-	{"forms_computed_steady_tens", {"3000000.3", "3030000.3", "10"}},
-	{"forms_computed_kept_up", {"10000000.3", "10150000.3", "50"}},
-	{"forms_computed_kept_up_tens", {"3000000.3", "3003000"}},
+	{"forms_computed_steady_tens", {"3000000.0999999", "3030000", "10"}},
+	{"forms_computed_kept_up", {"200000000.3", "200150000.3", "50"}},
+	{"forms_computed_kept_up_tens", {"3000000.0999999", "3003000"}},
 	{"forms_computed_kept_down", {"-2500000000000000", "-2493557550000000", "2147483647"}},
-	{"forms_computed_kept_down_tens", {"-3003000.7", "-3000000.7"}},
+	{"forms_computed_kept_down_tens", {"-200003000.7", "-200000000.7"}},
+	// Fractions by class from 10^6 to 2^27.
+	{"runs", {"9999000.3", "10002000.3"}},
+	{"forms_kept_down_tens", {"-3003000.7", "-3000000.7"}},
 	{"big", {"9007199254740992", "9007199254746992", "2"}},
 	{"big", {"1e20", "100000006442450941000", "2147483647"}},
 };
@@ -339,11 +344,14 @@ INSTANTIATE_TEST_SUITE_P(Differential, Tables, testing::Values(
 	// Fractions by steps of 10^8 and more from near 0 to 10^12, c computed
 	// on each line.
 	Table{"fractions_by_751167018", {"0.39601", "2252749886982.396", "751167018"}},
-	// Lines counted with c computed on each line or with ties that
-	// alternate: fractions from 2^21 and from -10^6 down, whole values from
-	// 2^40 to 2^53, and fractions of 1/2 from 10^5 to 10^6.
-	Table{"fractions_from_3e6", {"3000000.3", "3200000"}},
+	// Lines counted from 10^6 to 2^27 by class, with c computed on each
+	// line or with ties that alternate: fractions both sides of 2^21 and
+	// 2^27 and from -10^6 down, whole values from 2^40 to 2^53, and
+	// fractions of 1/2 from 10^5 to 10^6.
+	Table{"fractions_from_2e6", {"2000000.3", "2200000"}},
+	Table{"fractions_across_two_to_27_by_7", {"134000000.3", "135000000", "7"}},
 	Table{"fractions_below_minus_1e6_by_3", {"-2000000.25", "-1000000", "3"}},
+	Table{"fractions_to_minus_1e8", {"-100100000.7", "-99900000"}},
 	Table{"whole_from_2e12", {"2000000000000", "2000000200000"}},
 	// Whole values below -1.8 10^10 by a step of 1, whose lines pass 32
 	// bytes: counted with f's exponent form made on each line.
