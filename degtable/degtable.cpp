@@ -1281,8 +1281,8 @@ struct FractionClasses {
 //      nearest whole number gives decimals[r] and carry_r.
 //  C4. Each of - 32, * 5 and / 9 has a relative error of at most 2^-53,
 //      so with c* = (f - 32) 5 / 9, for |f| < 2^(e+1) with 20 <= e <= 26,
-//      |c*| < (2^(e+1) + 32) 5 / 9 < 2^(e+0.153) and |c - c*| <= |c*|
-//      ((1 + 2^-53)^3 - 1) < |c*| 2^-51.41 < 2^(e-51.26), under 2^(e-31.3)
+//      |c*| < (2^(e+1) + 32) 5 / 9 < 2^(e+0.1521) and |c - c*| <= |c*|
+//      ((1 + 2^-53)^3 - 1) < |c*| 2^-51.415 < 2^(e-51.26), under 2^(e-31.3)
 //      of 10^-6: where t_r 10^6 lies at least 2^(e-31) from every
 //      half-integer (its margin: 2^-11 below 2^21, 2^-5 below 2^27), %f
 //      prints the computed c as class r's text.
@@ -2746,6 +2746,46 @@ std::int64_t set_up_form(Forms &w, std::int64_t ip, int s, bool up, bool whole, 
 // Forms end.
 
 // Choosing.
+
+// The kinds at a glance; each kind's section gives its reach and facts in
+// full, and the facts they share are M1 to M5 and T1 to T3 (Models), H1 to
+// H3 (Lines: whole values' classes), C1 to C6 (Classes: fractions') and B1
+// and B2 (Classes: those of c's binade, from 2^28 up).
+//
+// Steps, facts S1 to S6: whole |f| < 10^6 and fractions with 1 <= |f| <
+//   999999.5, s <= 9; chosen in choose_whole and choose_fraction; counted
+//   by count_steps (check name steps) and count_odd_steps
+//   (steps_one_class); tested by Counting.EveryWholeValue, .Fractions,
+//   .EveryStepAndClass and .TableEnds.
+// Runs, R1 to R4: exponent forms from 10^6 up by s <= 9 where a run of
+//   values shares f's text: whole values below 2^40 (from -10^6 down, by
+//   1 alone) and fractions from 999999.5 to 2^27;
+//   choose_whole_form and choose_fraction; count_runs (runs), next_run and
+//   next_quickly; Counting.WholeExponentForms, .FractionsFromAMillion,
+//   .EveryStepAndClass and .TableEnds.
+// Wide, W1 to W4: below 999999.5, s >= 10, ties I + 1/2 and a class whose
+//   carry is in doubt; choose_whole and choose_fraction; count_wide (wide,
+//   wide_one_class, wide_in_doubt, each with _tens: wide_tens);
+//   Counting.WideSteps, .EveryStepAndClass and .TableEnds.
+// Forms, X1 to X6: from 10^6 up where runs are short or lines long, whole
+//   values to 2^53, fractions to 2^27, and with c computed (computed) from
+//   2^50 and 2^27 and for a class without its margin; choose_whole_form,
+//   choose_fraction and choose_model; count_forms (forms, forms_steady,
+//   forms_kept_up and _down, the same with computed, each with _tens:
+//   form_tens); Counting.WideSteps, .CarriedExponentForms,
+//   .WholeExponentForms, .FractionsFromAMillion and .TableEnds.
+// Lines outside every model are made afresh by put_line (afresh), and from
+// 2^53 up by put_big_line (big).
+//
+// A new kind touches, besides its own section (its facts under a letter
+// no other kind uses): Shape and Model below, the choice in choose_model,
+// choose_whole or choose_fraction, count_model; put_table's poisoning of
+// each kind's state in the check build; Made and made_names, outside the
+// two runs (wide to forms_computed_kept_down, and their _tens) that
+// by_tens counts across; a table for each new check name in the table of
+// kinds in tests/degtable_test.cpp, which Kinds.EachHasATable and the
+// check build's every_kind_ran test require; Counting tests of its steps
+// and ends; and the list of kinds in doc/performance.md.
 
 // The kind of a table's current model.
 enum class Shape { none, steps, runs, wide, forms };

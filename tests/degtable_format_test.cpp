@@ -530,7 +530,7 @@ TEST(Counting, Fractions)
 // top and each change of %g's exponent, both signs, by steps that Runs and
 // Forms take, for random fractions and, in each binade, one whose nearest
 // class lies just outside the margin (the lines use it) and one just
-// inside it (its values are computed).
+// inside it (its values are computed), and five well inside it.
 TEST(Counting, FractionsFromAMillion)
 {
 	Tables table;
@@ -539,6 +539,9 @@ TEST(Counting, FractionsFromAMillion)
 					 0.014441501814872026, 0.5865486962720752, 0.47898489236831665,
 					 0.4762825146317482, 0.23614346981048584, 0.3167456388473511,
 					 // just inside it
+					 0.5829969015903771, 0.4826533030718565, 0.6572682932019234,
+					 0.9374675117433071, 0.6496746763586998, 0.5265810489654541,
+					 // and well inside it, at a quarter to a half of it
 					 0.5188248986378312, 0.039368102326989174, 0.1747211068868637,
 					 0.7581947073340416, 0.44369232654571533};
 	std::mt19937_64 rng(20270104);
