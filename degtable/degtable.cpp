@@ -2034,16 +2034,17 @@ struct Steps {
 // Where: s <= 9 and no Forms: a whole f with 10^6 <= |f| < 2^40 whose
 // line fits 32 bytes (R4), and a fraction with 999999.5 <= f < 2^27 whose
 // classes all keep their margin (below 10^6, where Forms makes no model,
-// for every s <= 9).
+// for every s <= 9); below -10^6, a step of 1 alone.
 // How: f's text, its exponent form, stays over the run of values that give
 // its digits d; J and the decimals move by class (count_text_lines, with
-// f_step = 0). Where the run ends, at x = 6 and 7 counting up, and for a
-// whole f below -10^6 counting down by 1, next_run writes the next digits
-// in place and counts their run, one in s of its values.
+// f_step = 0). Where the run ends, at x = 6 and 7 counting up, and at
+// x = 6 counting down, next_run writes the next digits in place and counts
+// their run, one in s of its values.
 // Stops: where J would gain or lose a digit; at the end of the run, or of
-// the last that next_run may take (later); for a whole f at 2^28 moving up
-// from below it and 2^40 from above, at 10^6 toward 0, and where q leaves
-// its binade of c from 2^28 up; for a fraction at the top of f's binade.
+// the last that next_run may take (later); at 10^6 toward 0; for a whole f
+// at 2^28 moving up from below it and 2^40 from above, and where q leaves
+// its binade of c from 2^28 up; for a fraction at the top of f's binade
+// moving up.
 // Exact:
 //  R1. (M3) A whole d's values are (d - 1/2) pw to (d + 1/2) pw with
 //      pw = 10^(x-5), each end only for an even d, a tie rounded to even
@@ -2059,7 +2060,7 @@ struct Steps {
 //      next line's integer part, last_i + s moving up or |last_i| - 1
 //      moving down, lies 1 to s <= 9 past that end; d's next run starts
 //      just past it and is at least 9 long (pw - 1 or pw + 1 for a whole
-//      f, pw for a fraction; 6 for d = 10^5 moving down): it is in the
+//      f, pw for a fraction; 6 or 5 for d = 10^5 moving down): it is in the
 //      next d's. At 10^(x+1) moving up x changes (x = 7 stays below 10^8,
 //      inside 2^28, as R3 needs), and below 10^6 %g has no exponent form.
 //  R3. (M2, M4) A whole f takes the whole classes below 2^28 (H1, H2, for
@@ -2093,8 +2094,8 @@ struct Runs {
 	std::int64_t left = 0;
 	if (w.last_i < 0) { // by a step of 1 (choose_model)
 		const std::int64_t first = -w.last_i - 1;
-		const std::int64_t end =
-			std::max<std::int64_t>(10 * std::int64_t{w.d} - 5 + (w.d & 1), 1000000);
+		const std::int64_t end = std::max<std::int64_t>(
+			10 * std::int64_t{w.d} - 5 + (w.whole ? w.d & 1 : 0), 1000000); // R1
 		left = std::min<std::int64_t>(first - end + 1, w.later);
 		w.last_i = -(first - left + 1);
 	} else if (w.step == 1) { // every value of the run, so last_i is not needed
@@ -2411,7 +2412,7 @@ std::int64_t count_wide(Wide &w, std::int64_t &left, char *&p, const char *full,
 // for s >= 10, for short runs from 10^6 (s >= 2 at x = 6 and for f < 0:
 // choose_model), for lines longer than 32 bytes (R4), and from 2^40 for
 // any s; fractions with 999999.5 <= f < 2^27 likewise, those with
-// 10^6 <= -f < 2^27 for any s, and, with c computed on each line
+// 10^6 <= -f < 2^27 for s >= 2, and, with c computed on each line
 // (computed), those where a class lacks its margin; and computed too,
 // whole values from 2^50 and fractions from 2^27.
 // How: with pw = 10^(x-5), |f| = d0 pw + rem + fr moves up or down by
@@ -2758,8 +2759,8 @@ std::int64_t set_up_form(Forms &w, std::int64_t ip, int s, bool up, bool whole, 
 //   (steps_one_class); tested by Counting.EveryWholeValue, .Fractions,
 //   .EveryStepAndClass and .TableEnds.
 // Runs, R1 to R4: exponent forms from 10^6 up by s <= 9 where a run of
-//   values shares f's text: whole values below 2^40 (from -10^6 down, by
-//   1 alone) and fractions from 999999.5 to 2^27;
+//   values shares f's text: whole values below 2^40 and fractions below
+//   2^27 (from -10^6 down, by 1 alone);
 //   choose_whole_form and choose_fraction; count_runs (runs), next_run and
 //   next_quickly; Counting.WholeExponentForms, .FractionsFromAMillion,
 //   .EveryStepAndClass and .TableEnds.
@@ -2944,7 +2945,7 @@ void choose_fraction(Model &m, Memos &memos, const Line &line, double f, int s, 
 	}
 	const auto r = static_cast<int>(5 * big_a % 9);
 	const Significand form = line.g.form;
-	if (a >= 999999.5 && (apart || lacks || f < 0)) {
+	if (a >= 999999.5 && (apart || lacks)) {
 		Forms &w = m.forms;
 		left = std::min(left, set_up_form(w, ip, s, f > 0, false, form.x, INT64_MAX) / s);
 		w.computed = lacks; // X5, for a class without its margin
@@ -2964,16 +2965,20 @@ void choose_fraction(Model &m, Memos &memos, const Line &line, double f, int s, 
 		Runs &w = m.runs;
 		const auto d = static_cast<std::int64_t>(form.d);
 		const auto pw = static_cast<std::int64_t>(ten64(form.x - 5));
-		const std::int64_t run = (d * pw + pw / 2 - 1 - ip) / s; // R1
+		// R1; below -10^6 by a step of 1 (choose_model), down to the first
+		// integer part of d's run, or to 10^6 or low, where x ends (X3).
+		const std::int64_t run = f > 0 ? (d * pw + pw / 2 - 1 - ip) / s
+			: d == 100000 ? ip - std::max<std::int64_t>(d * pw - pw / 20, 1000000)
+				      : ip - (d * pw - pw / 2);
 		w.later = left > run ? left - run : 0;
 		left = std::min(left, run);
 		keep_text(w.line, line, &k.classes, r, f_last);
-		// Runs follow at x = 6 and 7.
-		w.d = form.x <= 7 ? static_cast<int>(d) : 0;
+		// Runs follow at x = 6 and 7 counting up, and at 6 counting down.
+		w.d = form.x == 6 || (form.x == 7 && f > 0) ? static_cast<int>(d) : 0;
 		w.x = form.x;
 		w.pw = pw;
 		w.whole = false;
-		w.last_i = ip + left * s;
+		w.last_i = f > 0 ? ip + left * s : -(ip - left * s);
 		w.step = s;
 		m.shape = Shape::runs;
 	} else if (apart || (lacks && k.doubt)) {
@@ -3042,8 +3047,6 @@ void choose_fraction(Model &m, Memos &memos, const Line &line, double f, int s, 
 	// part 10^6 + 4, may hold no line (999999.7 by 9), which leaves the
 	// lines to be made afresh until Forms takes them from 10^6; where it
 	// holds some, next_run takes the short runs after it as for s = 1.
-	// Negative fractions take Forms for every s, as Runs counts down only
-	// whole values.
 	const int x = line.g.form.x;
 	const bool short_runs = a >= 1e6 && (f < 0 || x == 6) && s >= 2;
 	// Wide below 999999.5 and Forms above, which keep the f and c parts
