@@ -1534,6 +1534,14 @@ Digits8 digits_at(const char *text, int last, u64 v)
 	std::memcpy(q + k.last - 1, pair(static_cast<std::uint32_t>(v - k.tens)), 2);
 }
 
+// put_two where k's text ends eight bytes after its last digit, end is
+// that of q's copy, and only the end is kept: J's in a c part, closed by
+// a point, six decimals and the newline.
+[[gnu::always_inline]] inline void put_two_before(char *end, const Digits8 &k, u64 v)
+{
+	std::memcpy(end - 10, pair(static_cast<std::uint32_t>(v - k.tens)), 2);
+}
+
 // The last two digits of v, or its only one, at q's copy of k's text;
 // requires v in [k.tens, k.tens + 100).
 [[gnu::always_inline]] inline void put_last_two(char *q, const Digits8 &k, u64 v)
@@ -1707,6 +1715,10 @@ void keep_text(TextLine &w, const Line &line, const Classes *classes, int r, int
 // store buffer), so each line is copied from a text that only a carry or a
 // borrow out of the low digits writes, and its low digits are written into
 // the copy.
+//  L1. A value that moves by less than its end a line carries or borrows
+//      at most once: f's number by |f_step| <= 9 and J by |move[r]| <= 6
+//      (C2), against an end of 10 or 100. A step past 9 keeps it only for
+//      numbers of two digits or more (end 100), and below 100.
 struct LowDigits {
 	int low = 0;   // the digits' value
 	int end = 100; // 100 or 10: the value where they carry
@@ -1784,9 +1796,8 @@ inline std::int64_t take_run(NoNextRun & /*e*/, std::int64_t m)
 // The lines of a TextLine, at most n (n <= left), into p while p <= full:
 // f's number moves by f_step (0: its text stays), J by move[r] and the
 // decimals by class, their low digits in registers (LowDigits) and the
-// digits above them in the text, carrying and borrowing there
-// (|f_step| <= 9 and |move[r]| <= 6, so that each carries or borrows at
-// most once); carry_into and borrow_from end the lines where a number
+// digits above them in the text, carrying and borrowing there, at most
+// once a line (L1); carry_into and borrow_from end the lines where a number
 // would gain or lose a digit (M3), and so does a first digit of two that
 // would be 0. Each line is the text's copy, the low digits and decimals
 // written into it; the text takes them back at the end, where the lines
@@ -2032,9 +2043,10 @@ struct Steps {
 // Runs.
 //
 // Where: s <= 9 and no Forms: a whole f with 10^6 <= |f| < 2^40 whose
-// line fits 32 bytes (R4), and a fraction with 999999.5 <= f < 2^27 whose
-// classes all keep their margin (below 10^6, where Forms makes no model,
-// for every s <= 9); below -10^6, a step of 1 alone.
+// line fits 32 bytes (R4), and a fraction with 999999.5 <= f < 2^27 or
+// 10^6 <= -f < 2^27 whose classes all keep their margin (below 10^6,
+// where Forms makes no model, for every s <= 9); below -10^6, a step of 1
+// alone.
 // How: f's text, its exponent form, stays over the run of values that give
 // its digits d; J and the decimals move by class (count_text_lines, with
 // f_step = 0). Where the run ends, at x = 6 and 7 counting up, and at
@@ -2111,8 +2123,8 @@ struct Runs {
 	return left;
 }
 
-// Where a run of an exponent form of x = 6 or 7 counting up by s, or a
-// whole value's counting down by 1 (below -10^6: last_i < 0), has ended,
+// Where a run of an exponent form of x = 6 or 7 counting up by s, or of
+// x = 6 counting down by 1 (below -10^6: last_i < 0), has ended,
 // the next digits d, one more or one less, written in place, and the
 // lines of their run from there (run_lines), in left. False where d would
 // be 10^6, at which x goes up, or 10^5 - 1, where later has run out, and
@@ -2161,8 +2173,8 @@ std::int64_t next_quickly(Runs &w, char *line)
 // f + k s exact for every k up to left + later that lines_that_fit tries
 // (T1): a whole f's values stay whole and below 2^44 in magnitude
 // (|f| < 2^40, left < 2^40, s <= 9), and a fraction's left and later
-// share the binade's bound that left had alone before its first run took
-// its part (S1). A cap that cuts the runs short ends the model early, as
+// share the bound that left had alone before its first run took its part:
+// the top of f's binade for f > 0, and 10^5 toward 0 for f < 0 (S1). A cap that cuts the runs short ends the model early, as
 // the end of a buffer does.
 [[gnu::noinline]] std::int64_t count_runs(Runs &w, std::int64_t &left, char *&p, const char *full,
 					  double f, double last, CheckState &check)
@@ -2620,14 +2632,18 @@ std::int64_t count_form_lines(Forms &w, std::int64_t &left, char *&p, const char
 			}
 			std::memcpy(q, c_text, 32);
 			// J has six digits or more: |c| > (999999.5 - 32) 5 / 9, as
-			// |f| >= 999999.5 (X3).
-			if constexpr (tens)
-				put_two(q, j_digits, j_digits.v);
-			if constexpr (computed && tens)
-				put6(q + decimals, v);
-			else if constexpr (!computed)
-				std::memcpy(q + decimals, t.decimals[r], 8);
+			// |f| >= 999999.5 (X3). The places are counted from the c
+			// part's end, which J's last digit, a point, six decimals and
+			// the newline close, so that the loop keeps fewer values in
+			// its registers (`bench/compare A B '10000000 12600000 13'`:
+			// 0.96 of the instructions a line).
 			q += c_len;
+			if constexpr (tens)
+				put_two_before(q, j_digits, j_digits.v);
+			if constexpr (computed && tens)
+				put6(q - 7, v);
+			else if constexpr (!computed)
+				std::memcpy(q - 7, t.decimals[r], 8);
 		}
 	}
 	if (left != 0)
@@ -2785,8 +2801,11 @@ std::int64_t set_up_form(Forms &w, std::int64_t ip, int s, bool up, bool whole, 
 // two runs (wide to forms_computed_kept_down, and their _tens) that
 // by_tens counts across; a table for each new check name in the table of
 // kinds in tests/degtable_test.cpp, which Kinds.EachHasATable and the
-// check build's every_kind_ran test require; Counting tests of its steps
-// and ends; and the list of kinds in doc/performance.md.
+// check build's every_kind_ran test require, and those rows of it and
+// Counting tests whose tables the new kind takes from another, which may
+// then make no line of that other's names; Counting tests of its steps
+// and ends; the facts of other kinds that bound its steps (L1 for
+// text_loop's); and the list of kinds in doc/performance.md.
 
 // The kind of a table's current model.
 enum class Shape { none, steps, runs, wide, forms };
@@ -2966,7 +2985,8 @@ void choose_fraction(Model &m, Memos &memos, const Line &line, double f, int s, 
 		const auto d = static_cast<std::int64_t>(form.d);
 		const auto pw = static_cast<std::int64_t>(ten64(form.x - 5));
 		// R1; below -10^6 by a step of 1 (choose_model), down to the first
-		// integer part of d's run, or to 10^6 or low, where x ends (X3).
+		// integer part of d's run, or for d = 10^5 to 10^6 at x = 6 and to
+		// low = 999999.5 10^(x-6) from 7 up, where x ends (X3).
 		const std::int64_t run = f > 0 ? (d * pw + pw / 2 - 1 - ip) / s
 			: d == 100000 ? ip - std::max<std::int64_t>(d * pw - pw / 20, 1000000)
 				      : ip - (d * pw - pw / 2);
