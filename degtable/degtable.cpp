@@ -1205,6 +1205,11 @@ struct Classes {
 	char decimals[9][8];
 	std::int64_t move[9];
 	int advance = 0; // 5 s mod 9 going up, -5 s mod 9 going down
+	// 1 where no move is negative, -1 where none is positive, else 0: the
+	// way J goes, so that Runs's loop tests it for a carry or a borrow
+	// alone (0.93 of the instructions a line, `bench/compare A B '1000000
+	// 1200000' '-3000000 -2800000'`).
+	int way = 0;
 };
 
 // The class after r (0 <= r < 9), with a class's advance: a loop holds it
@@ -1239,6 +1244,13 @@ constexpr void step_classes(Classes &t, const int (&carry)[9], std::int64_t s, b
 		t.move[r] = by + carry[next] - carry[r];
 	}
 	t.advance = up ? m : (9 - m) % 9;
+	bool rising = true;
+	bool falling = true;
+	for (const std::int64_t by : t.move) {
+		rising = rising && by >= 0;
+		falling = falling && by <= 0;
+	}
+	t.way = rising ? 1 : falling ? -1 : 0;
 	for (auto &d : t.decimals) {
 		d[6] = '\n';
 		d[7] = 0;
@@ -1813,7 +1825,7 @@ inline std::int64_t take_run(NoNextRun & /*e*/, std::int64_t m)
 // f's significand by one in the text, at f_last - 4, which the loop
 // writes in its copy too; n and left take the run's lines, n up to cap;
 // 0 ends the lines there.
-template <bool one_class, bool f_moves, bool two, class End>
+template <bool one_class, bool f_moves, bool two, class End, int way = 0>
 [[gnu::always_inline]] inline std::int64_t
 text_loop(TextLine &w, LowDigits &f_low, LowDigits &j_low, int f_step, int odd, double f,
 	  double step, std::int64_t &left, char *&p, std::int64_t m, End &end)
@@ -1850,11 +1862,11 @@ text_loop(TextLine &w, LowDigits &f_low, LowDigits &j_low, int f_step, int odd, 
 			f_low.low = d;
 		}
 		int j = j_low.low + static_cast<int>(t.move[r]);
-		if (j >= j_low.end) [[unlikely]] {
+		if (way >= 0 && j >= j_low.end) [[unlikely]] {
 			j -= j_low.end;
 			fits = fits && carry_into(line + j_low.at - 1);
 			std::memcpy(&text, line, 32);
-		} else if (j < j_low.least) [[unlikely]] {
+		} else if (way <= 0 && j < j_low.least) [[unlikely]] {
 			j += j_low.end;
 			fits = fits && borrow_from(line + j_low.at - 1);
 			std::memcpy(&text, line, 32);
@@ -1915,12 +1927,17 @@ std::int64_t count_text_lines(TextLine &w, int f_step, int odd, double f, double
 	std::int64_t made = 0;
 	NoNextRun none;
 	const bool two = f_low.end == 100 && j_low.end == 100;
-	if (f_step == 0)
-		made = j_low.end == 100
-			? text_loop<one_class, false, true>(w, f_low, j_low, 0, odd, f, step, left,
-							    p, m, end)
-			: text_loop<one_class, false, false>(w, f_low, j_low, 0, odd, f, step, left,
-							     p, m, end);
+	const int way = w.classes->way;
+	if (f_step == 0 && j_low.end == 100) // Runs, where J has six digits or more
+		made = way > 0 ? text_loop<one_class, false, true, End, 1>(w, f_low, j_low, 0, odd,
+									   f, step, left, p, m, end)
+			: way < 0 ? text_loop<one_class, false, true, End, -1>(
+					    w, f_low, j_low, 0, odd, f, step, left, p, m, end)
+				  : text_loop<one_class, false, true>(w, f_low, j_low, 0, odd, f,
+								      step, left, p, m, end);
+	else if (f_step == 0)
+		made = text_loop<one_class, false, false>(w, f_low, j_low, 0, odd, f, step, left, p,
+							  m, end);
 	else
 		made = two ? text_loop<one_class, true, true>(w, f_low, j_low, f_step, odd, f, step,
 							      left, p, m, none)
