@@ -1927,17 +1927,28 @@ std::int64_t count_text_lines(TextLine &w, int f_step, int odd, double f, double
 	std::int64_t made = 0;
 	NoNextRun none;
 	const bool two = f_low.end == 100 && j_low.end == 100;
-	const int way = w.classes->way;
-	if (f_step == 0 && j_low.end == 100) // Runs, where J has six digits or more
-		made = way > 0 ? text_loop<one_class, false, true, End, 1>(w, f_low, j_low, 0, odd,
-									   f, step, left, p, m, end)
-			: way < 0 ? text_loop<one_class, false, true, End, -1>(
-					    w, f_low, j_low, 0, odd, f, step, left, p, m, end)
-				  : text_loop<one_class, false, true>(w, f_low, j_low, 0, odd, f,
-								      step, left, p, m, end);
-	else if (f_step == 0)
-		made = text_loop<one_class, false, false>(w, f_low, j_low, 0, odd, f, step, left, p,
-							  m, end);
+	if constexpr (!std::is_same_v<End, NoNextRun>) {
+		// Runs, f's text staying: an instance for each way of J (Classes),
+		// which has six digits or more.
+		const int way = w.classes->way;
+		if (j_low.end != 100)
+			made = text_loop<one_class, false, false>(w, f_low, j_low, 0, odd, f, step,
+								  left, p, m, end);
+		else if (way > 0)
+			made = text_loop<one_class, false, true, End, 1>(w, f_low, j_low, 0, odd, f,
+									 step, left, p, m, end);
+		else if (way < 0)
+			made = text_loop<one_class, false, true, End, -1>(w, f_low, j_low, 0, odd,
+									  f, step, left, p, m, end);
+		else
+			made = text_loop<one_class, false, true>(w, f_low, j_low, 0, odd, f, step,
+								 left, p, m, end);
+	} else if (f_step == 0)
+		made = j_low.end == 100
+			? text_loop<one_class, false, true>(w, f_low, j_low, 0, odd, f, step, left,
+							    p, m, end)
+			: text_loop<one_class, false, false>(w, f_low, j_low, 0, odd, f, step, left,
+							     p, m, end);
 	else
 		made = two ? text_loop<one_class, true, true>(w, f_low, j_low, f_step, odd, f, step,
 							      left, p, m, none)
