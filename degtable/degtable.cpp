@@ -2970,7 +2970,7 @@ void choose_fraction(Model &m, Memos &memos, const Line &line, double f, int s, 
 	const double phi = up || f < 0 ? fr : 1 - fr;
 	const std::int64_t big_a = up ? ip - 32 : f > 0 ? 31 - ip : ip + 32;
 	// |f| moves toward 0 for f < 0, and inside its binade for f > 0 (S1).
-	const int e = std::max(std::ilogb(a), 20);
+	const int e = a < 0x1p21 ? 20 : std::ilogb(a);
 	const FractionClasses &k = memos.fractions.of({phi, s, up, e}, [&](FractionClasses &c) {
 		count_classes(c, static_cast<u64>(phi * 0x1p52), s, up, e);
 	});
