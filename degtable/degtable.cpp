@@ -1817,7 +1817,10 @@ inline std::int64_t take_run(NoNextRun & /*e*/, std::int64_t m)
 // the decimals of class odd's lines are those of c computed from the
 // value, f + k s for the model line's value f (S6), and J is the class's.
 // The loop of count_text_lines, with f's number moving or not (f_moves)
-// and the low digits of both two where two, so that no line tests either.
+// and the low digits of both two where two, so that no line tests either,
+// and J tested for a carry alone where way is 1 and a borrow alone where
+// it is -1 (Classes::way; Runs's tables take one of the two, 0 being
+// there for a table of moves of both signs, which none makes).
 // The text is copied from registers, taken again after each carry or
 // borrow, which writes it. Where the n lines end a run (n == left) before
 // cap and in the buffer's room, next may take the next run in the
@@ -2202,8 +2205,9 @@ std::int64_t next_quickly(Runs &w, char *line)
 // (T1): a whole f's values stay whole and below 2^44 in magnitude
 // (|f| < 2^40, left < 2^40, s <= 9), and a fraction's left and later
 // share the bound that left had alone before its first run took its part:
-// the top of f's binade for f > 0, and 10^5 toward 0 for f < 0 (S1). A cap that cuts the runs short ends the model early, as
-// the end of a buffer does.
+// the top of f's binade for f > 0, and 10^5 toward 0 for f < 0 (S1). A
+// cap that cuts the runs short ends the model early, as the end of a
+// buffer does.
 [[gnu::noinline]] std::int64_t count_runs(Runs &w, std::int64_t &left, char *&p, const char *full,
 					  double f, double last, CheckState &check)
 {
