@@ -1946,17 +1946,21 @@ std::int64_t count_text_lines(TextLine &w, int f_step, int odd, double f, double
 		else
 			made = text_loop<one_class, false, true>(w, f_low, j_low, 0, odd, f, step,
 								 left, p, m, end);
-	} else if (f_step == 0)
+	} else if (f_step == 0) {
+		// Steps has no f_step of 0, but without this branch the compiler
+		// gives its loops an instruction a line more (`bench/compare A B
+		// '-99999 99999' '0.1 199999'`, B without it).
 		made = j_low.end == 100
 			? text_loop<one_class, false, true>(w, f_low, j_low, 0, odd, f, step, left,
 							    p, m, end)
 			: text_loop<one_class, false, false>(w, f_low, j_low, 0, odd, f, step, left,
 							     p, m, end);
-	else
+	} else {
 		made = two ? text_loop<one_class, true, true>(w, f_low, j_low, f_step, odd, f, step,
 							      left, p, m, none)
 			   : text_loop<one_class, true, false>(w, f_low, j_low, f_step, odd, f,
 							       step, left, p, m, none);
+	}
 	if (left != 0) {
 		left -= made;
 		put_low(line, f_low);
