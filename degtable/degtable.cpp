@@ -1932,12 +1932,10 @@ std::int64_t count_text_lines(TextLine &w, int f_step, int odd, double f, double
 	const bool two = f_low.end == 100 && j_low.end == 100;
 	if constexpr (!std::is_same_v<End, NoNextRun>) {
 		// Runs, f's text staying: an instance for each way of J (Classes),
-		// which has six digits or more.
+		// which has six digits or more, and so two low ones: |c| >
+		// (999999.5 - 32) 5 / 9, as |f| >= 999999.5.
 		const int way = w.classes->way;
-		if (j_low.end != 100)
-			made = text_loop<one_class, false, false>(w, f_low, j_low, 0, odd, f, step,
-								  left, p, m, end);
-		else if (way > 0)
+		if (way > 0)
 			made = text_loop<one_class, false, true, End, 1>(w, f_low, j_low, 0, odd, f,
 									 step, left, p, m, end);
 		else if (way < 0)
