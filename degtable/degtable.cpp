@@ -889,7 +889,9 @@ constexpr bool checking = DEGTABLE_CHECK != 0;
 // What made a line: put_line afresh from its value, put_big_line, or a
 // model, by its kind and the instance of the kind's counting; for Wide
 // and Forms, _tens where the instance keeps its numbers' digits above the
-// last two (keep_tens), and else writes their last eight on each line.
+// last two (keep_tens; the kept forms' of count_kept_lines, above the last
+// four), and else writes their last eight on each line; _short for the
+// kept forms whose runs are short (count_kept_lines's often).
 enum class Made {
 	afresh,
 	big,
@@ -918,6 +920,8 @@ enum class Made {
 	forms_computed_steady_tens,
 	forms_computed_kept_up_tens,
 	forms_computed_kept_down_tens,
+	forms_kept_up_short,
+	forms_kept_down_short,
 	count
 };
 
@@ -957,7 +961,9 @@ constexpr std::array<const char *, static_cast<std::size_t>(Made::count)> made_n
 	"forms_computed_tens",
 	"forms_computed_steady_tens",
 	"forms_computed_kept_up_tens",
-	"forms_computed_kept_down_tens"};
+	"forms_computed_kept_down_tens",
+	"forms_kept_up_short",
+	"forms_kept_down_short"};
 static_assert(made_names.back() != nullptr, "a kind without its name");
 
 // What a table keeps for its checks, set up by main and put_table in the
@@ -1760,51 +1766,6 @@ LowDigits low_digits(const char *text, int last)
 		q[k.at] = static_cast<char>('0' + k.low);
 }
 
-// The run end of a text's lines that no run follows (Steps's): the lines
-// end there. Runs's RunEnd, below, may take the next run in the loop.
-struct NoNextRun {};
-
-// What text_loop's lines take where they reach a run's end (Runs): next,
-// which takes the next run where it can; the n lines asked for, at most
-// cap, those in the buffer's room, and left; the text, and the first eight
-// bytes of the loop's copy of it, word, which hold the last digit of f's
-// significand at line[at] where next takes a run (at = 6 or 7 there,
-// after a sign or none). Kept in memory, out of the loop's registers.
-template <class Next>
-struct RunEnd {
-	Next next;
-	std::int64_t n = 0;
-	std::int64_t cap = 0;
-	std::int64_t room = 0;
-	std::int64_t *left = nullptr;
-	char *line = nullptr;
-	int at = 0;
-	u64 *word = nullptr;
-};
-
-// Where text_loop's lines reach m: the end of the run that e.next takes,
-// with the digit that it wrote in the text written into word; else m,
-// where the lines end.
-template <class Next>
-[[gnu::noinline]] std::int64_t take_run(RunEnd<Next> &e, std::int64_t m)
-{
-	if (m != e.n || e.n == e.cap) // the buffer's room or cap ends them
-		return m;
-	const std::int64_t more = e.next(e.line);
-	if (more == 0)
-		return m;
-	const u64 byte = u64{0xff} << (8 * e.at);
-	*e.word = (*e.word & ~byte) | u64{static_cast<unsigned char>(e.line[e.at])} << (8 * e.at);
-	*e.left += more;
-	e.n = std::min(e.n + more, e.cap);
-	return std::min(e.n, e.room);
-}
-
-inline std::int64_t take_run(NoNextRun & /*e*/, std::int64_t m)
-{
-	return m;
-}
-
 // The lines of a TextLine, at most n (n <= left), into p while p <= full:
 // f's number moves by f_step (0: its text stays), J by move[r] and the
 // decimals by class, their low digits in registers (LowDigits) and the
@@ -1817,21 +1778,13 @@ inline std::int64_t take_run(NoNextRun & /*e*/, std::int64_t m)
 // the decimals of class odd's lines are those of c computed from the
 // value, f + k s for the model line's value f (S6), and J is the class's.
 // The loop of count_text_lines, with f's number moving or not (f_moves)
-// and the low digits of both two where two, so that no line tests either,
-// and J tested for a carry alone where way is 1 and a borrow alone where
-// it is -1 (Classes::way; Runs's tables take one of the two, 0 being
-// there for a table of moves of both signs, which none makes).
+// and the low digits of both two where two, so that no line tests either.
 // The text is copied from registers, taken again after each carry or
-// borrow, which writes it. Where the n lines end a run (n == left) before
-// cap and in the buffer's room, next may take the next run in the
-// loop: it returns that run's count, having moved the last digit of
-// f's significand by one in the text, at f_last - 4, which the loop
-// writes in its copy too; n and left take the run's lines, n up to cap;
-// 0 ends the lines there.
-template <bool one_class, bool f_moves, bool two, class End, int way = 0>
+// borrow, which writes it.
+template <bool one_class, bool f_moves, bool two>
 [[gnu::always_inline]] inline std::int64_t
 text_loop(TextLine &w, LowDigits &f_low, LowDigits &j_low, int f_step, int odd, double f,
-	  double step, std::int64_t &left, char *&p, std::int64_t m, End &end)
+	  double step, std::int64_t &left, char *&p, std::int64_t m)
 {
 	char *const line = w.text + 1;
 	const std::ptrdiff_t len = w.len;
@@ -1845,11 +1798,8 @@ text_loop(TextLine &w, LowDigits &f_low, LowDigits &j_low, int f_step, int odd, 
 		u64 word[4];
 	} text{};
 	std::memcpy(&text, line, 32);
-	constexpr bool runs = !std::is_same_v<End, NoNextRun>;
-	if constexpr (runs)
-		end.word = &text.word[0];
 	std::int64_t made = 0;
-	for (; made < m || (runs && (m = take_run(end, m)) > made); ++made) {
+	for (; made < m; ++made) {
 		bool fits = true;
 		if constexpr (f_moves) {
 			int d = f_low.low + f_step;
@@ -1865,11 +1815,11 @@ text_loop(TextLine &w, LowDigits &f_low, LowDigits &j_low, int f_step, int odd, 
 			f_low.low = d;
 		}
 		int j = j_low.low + static_cast<int>(t.move[r]);
-		if (way >= 0 && j >= j_low.end) [[unlikely]] {
+		if (j >= j_low.end) [[unlikely]] {
 			j -= j_low.end;
 			fits = fits && carry_into(line + j_low.at - 1);
 			std::memcpy(&text, line, 32);
-		} else if (way <= 0 && j < j_low.least) [[unlikely]] {
+		} else if (j < j_low.least) [[unlikely]] {
 			j += j_low.end;
 			fits = fits && borrow_from(line + j_low.at - 1);
 			std::memcpy(&text, line, 32);
@@ -1902,17 +1852,14 @@ text_loop(TextLine &w, LowDigits &f_low, LowDigits &j_low, int f_step, int odd, 
 		}
 		q += len;
 	}
-	if constexpr (runs)
-		end.word = nullptr; // the copy ends with the loop
 	w.r = static_cast<int>(r);
 	p = q;
 	return made;
 }
 
-template <bool one_class, class End>
+template <bool one_class>
 std::int64_t count_text_lines(TextLine &w, int f_step, int odd, double f, double step,
-			      std::int64_t &left, char *&p, const char *full, std::int64_t n,
-			      End &end)
+			      std::int64_t &left, char *&p, const char *full, std::int64_t n)
 {
 	char *const line = w.text + 1;
 	LowDigits f_low = low_digits(line, w.f_last);
@@ -1921,43 +1868,21 @@ std::int64_t count_text_lines(TextLine &w, int f_step, int odd, double f, double
 	// are counted at once.
 	const std::int64_t room = lines_room(p, full, w.len);
 	const std::int64_t m = std::min(n, room);
-	if constexpr (!std::is_same_v<End, NoNextRun>) {
-		end.room = room;
-		end.left = &left;
-		end.line = line;
-		end.at = w.f_last - 4;
-	}
 	std::int64_t made = 0;
-	NoNextRun none;
 	const bool two = f_low.end == 100 && j_low.end == 100;
-	if constexpr (!std::is_same_v<End, NoNextRun>) {
-		// Runs, f's text staying: an instance for each way of J (Classes),
-		// which has six digits or more, and so two low ones: |c| >
-		// (999999.5 - 32) 5 / 9, as |f| >= 999999.5.
-		const int way = w.classes->way;
-		if (way > 0)
-			made = text_loop<one_class, false, true, End, 1>(w, f_low, j_low, 0, odd, f,
-									 step, left, p, m, end);
-		else if (way < 0)
-			made = text_loop<one_class, false, true, End, -1>(w, f_low, j_low, 0, odd,
-									  f, step, left, p, m, end);
-		else
-			made = text_loop<one_class, false, true>(w, f_low, j_low, 0, odd, f, step,
-								 left, p, m, end);
-	} else if (f_step == 0) {
+	if (f_step == 0) {
 		// Steps has no f_step of 0, but without this branch the compiler
 		// gives its loops an instruction a line more (`bench/compare A B
 		// '-99999 99999' '0.1 199999'`, B without it).
-		made = j_low.end == 100
-			? text_loop<one_class, false, true>(w, f_low, j_low, 0, odd, f, step, left,
-							    p, m, end)
-			: text_loop<one_class, false, false>(w, f_low, j_low, 0, odd, f, step, left,
-							     p, m, end);
+		made = j_low.end == 100 ? text_loop<one_class, false, true>(w, f_low, j_low, 0, odd,
+									    f, step, left, p, m)
+					: text_loop<one_class, false, false>(
+						  w, f_low, j_low, 0, odd, f, step, left, p, m);
 	} else {
 		made = two ? text_loop<one_class, true, true>(w, f_low, j_low, f_step, odd, f, step,
-							      left, p, m, none)
+							      left, p, m)
 			   : text_loop<one_class, true, false>(w, f_low, j_low, f_step, odd, f,
-							       step, left, p, m, none);
+							       step, left, p, m);
 	}
 	if (left != 0) {
 		left -= made;
@@ -1980,6 +1905,56 @@ void keep_parts(char *f_text, char *c_text, int &f_len, int &c_len, const Line &
 	c_text[15] = '\t';
 	std::memcpy(f_text + 16, line.start, 16);
 	std::memcpy(c_text + 16, line.start + f_len, 32);
+}
+
+// A line's 16 bytes, which a loop keeps in a vector register (GCC's and
+// Clang's vector type), so that a line's copy waits on no store, and a
+// text that changes between lines changes in a register.
+using Bytes16 = u64 __attribute__((vector_size(16)));
+
+// A text's bytes are moved as numbers, the first byte the lowest.
+static_assert(std::endian::native == std::endian::little);
+
+Bytes16 bytes16(const char *p)
+{
+	Bytes16 v;
+	std::memcpy(&v, p, 16);
+	return v;
+}
+
+// The f part of an exponent form, digits d (10^5 <= d < 10^6) at x, after
+// a sign where down, and the tab: its first 16 bytes in f_part, and its
+// length, returned (at most 13). Made in registers, since a load of bytes
+// just stored one by one would wait for them.
+[[gnu::always_inline]] inline int put_f_part(Bytes16 &f_part, u64 d, int x, bool down)
+{
+	const SignificandText t = significand_text(d);
+	// head's first three bytes, then tail's four: put_significand's text.
+	const u64 digits = (u64{t.head} & 0xffffff) | u64{t.tail} << 24;
+	const u64 shown = digits & ((u64{1} << (8 * t.len)) - 1); // len <= 7
+	std::uint32_t exponent = 0;
+	std::memcpy(&exponent, exponent_text(x).data(), 4);
+	u128 text = shown | u128{exponent | u64{'\t'} << 32} << (8 * t.len);
+	if (down)
+		text = text << 8 | '-';
+	std::memcpy(&f_part, &text, 16);
+	return t.len + 5 + down;
+}
+
+// put_f_part out of count_kept_lines's loop, which takes it only where a
+// digit other than the last changes, or the last to or from 0.
+[[gnu::noinline]] int make_f_part(Bytes16 &f_part, u64 d, int x, bool down)
+{
+	return put_f_part(f_part, d, x, down);
+}
+
+// The one of the f part f_part of length f_len at its significand's last
+// digit, six bytes before its end, negated where down: adding it moves
+// that digit up or down by one, where it stays a digit.
+Bytes16 last_digit_one(int f_len, bool down)
+{
+	const u64 one = u64{1} << (8 * ((f_len - 6) & 7));
+	return Bytes16{down ? -one : one, 0};
 }
 
 // Models end.
@@ -2049,9 +2024,8 @@ struct Steps {
 					   std::int64_t n, CheckState &check)
 {
 	[[maybe_unused]] const char *const from = p;
-	NoNextRun none;
 	const std::int64_t made =
-		count_text_lines<false>(w.line, w.f_step, no_class, 0, 0, left, p, full, n, none);
+		count_text_lines<false>(w.line, w.f_step, no_class, 0, 0, left, p, full, n);
 	if constexpr (checking)
 		check_lines(check, from, p, Made::steps);
 	return made;
@@ -2063,9 +2037,8 @@ struct Steps {
 					       const char *full, std::int64_t n, CheckState &check)
 {
 	[[maybe_unused]] const char *const from = p;
-	NoNextRun none;
-	const std::int64_t made = count_text_lines<true>(w.line, w.f_step, w.odd, w.value, w.step,
-							 left, p, full, n, none);
+	const std::int64_t made =
+		count_text_lines<true>(w.line, w.f_step, w.odd, w.value, w.step, left, p, full, n);
 	if constexpr (checking)
 		check_lines(check, from, p, Made::steps_one_class);
 	return made;
@@ -2075,18 +2048,20 @@ struct Steps {
 
 // Runs.
 //
-// Where: s <= 9 and no Forms: a whole f with 10^6 <= |f| < 2^40 whose
-// line fits 32 bytes (R4), and a fraction with 999999.5 <= f < 2^27 or
-// 10^6 <= -f < 2^27 whose classes all keep their margin (below 10^6,
-// where Forms makes no model, for every s <= 9); below -10^6, a step of 1
-// alone.
-// How: f's text, its exponent form, stays over the run of values that give
-// its digits d; J and the decimals move by class (count_text_lines, with
-// f_step = 0). Where the run ends, at x = 6 and 7 counting up, and at
-// x = 6 counting down, next_run writes the next digits in place and counts
-// their run, one in s of its values.
+// Where: s <= 9 where runs are long (choose_model): pw = 10^(x-5) >= 30 s
+// at x = 7 moving up, where runs follow, and pw >= 1000 s elsewhere, by a
+// step of 1 alone for f < 0; a whole f with 10^6 <= |f| < 2^40 whose line
+// fits 32 bytes (R4), and a fraction with 10^6 <= |f| < 2^27 whose
+// classes all keep their margin; and with 999999.5 <= f < 10^6, where
+// Forms makes no model, for every s <= 9.
+// How: f's part, its exponent form and the tab, stays over the run of
+// values that give its digits d; J and the decimals move by class in c's
+// part (runs_loop). Where the run ends at x = 7 counting up, the next
+// digits take their run, one in s of its values: plan_runs makes the f
+// parts and the ends of the next runs, up to ten at a time, which the
+// loop takes in turn.
 // Stops: where J would gain or lose a digit; at the end of the run, or of
-// the last that next_run may take (later); at 10^6 toward 0; for a whole f
+// the last that later allows; at 10^6 toward 0; for a whole f
 // at 2^28 moving up from below it and 2^40 from above, and where q leaves
 // its binade of c from 2^28 up; for a fraction at the top of f's binade
 // moving up.
@@ -2100,14 +2075,13 @@ struct Steps {
 //      parts are d pw - pw / 2 to d pw + pw / 2 - 1 (at x = 6 and d = 10^5
 //      from 999999, and at x >= 7 from d pw - pw / 20), and no tie arises
 //      (G6).
-//  R2. (M3) last_i is the last run's last line (end - s < last_i <= end
-//      moving up, and |last_i| its run's lower end moving down), so the
-//      next line's integer part, last_i + s moving up or |last_i| - 1
-//      moving down, lies 1 to s <= 9 past that end; d's next run starts
-//      just past it and is at least 9 long (pw - 1 or pw + 1 for a whole
-//      f, pw for a fraction; 6 or 5 for d = 10^5 moving down): it is in the
-//      next d's. At 10^(x+1) moving up x changes (x = 7 stays below 10^8,
-//      inside 2^28, as R3 needs), and below 10^6 %g has no exponent form.
+//  R2. (M3) Runs follow at x = 7 moving up. last_i is the last run's
+//      last line (end - s < last_i <= end), so the next line's integer
+//      part, last_i + s, lies 1 to s <= 9 past that end; d's next run
+//      starts just past it and is at least 99 long (pw - 1 or pw + 1 for a
+//      whole f, pw for a fraction): it is in the next d's. At 10^8 x
+//      changes, where the runs stop, below 2^28, as R3 needs. A run that
+//      no run follows is a model's first, up or down, whose end R1 gives.
 //  R3. (M2, M4) A whole f takes the whole classes below 2^28 (H1, H2, for
 //      |f| < 2^28) and those of c's binade from 2^28 up, where
 //      |5 (f - 32)| < 2^53 is exact, while q stays in it (B1, B2); a
@@ -2116,13 +2090,23 @@ struct Steps {
 //      |f| >= 1.8 10^10 - 32 (J of eleven digits) unless %g drops a
 //      trailing zero, and these take Forms; below 2^40 a positive line,
 //      g_len + len(J) + 9 bytes with J of at most twelve digits, fits.
+//  R5. (M5) A line is written in four stores, each of which writes over
+//      the bytes that the one before it left past its own: the f part's
+//      16 bytes at q (f_len <= 13 with a sign), the c part's first 16 at
+//      c = q + f_len (J of 6 to 12 digits, or a sign and 6 to 10 by R4,
+//      and the point), J's last four digits 12 bytes before the line's end
+//      e = c + c_len, and the decimals, the newline and a zero 7 bytes
+//      before it. Its bytes past e, the zero and at most 16 - c_len <= 2
+//      of the c part's, fall to the next line's f part, or past the
+//      table's end.
 // Tests: Counting.WholeExponentForms, Counting.FractionsFromAMillion,
 // Counting.EveryStepAndClass and Counting.TableEnds; runs in the check
 // build.
 struct Runs {
-	TextLine line;
-	int d = 0; // f's digits at x = 6 or 7, or 0 where no run follows
-	int x = 6; // f's exponent, where a run follows
+	const Classes *classes = nullptr; // J's and the decimals' classes
+	int r = 0;                        // the model line's class
+	int d = 0;                        // f's digits at x = 7 moving up, else 0: no run follows
+	int x = 6;                        // f's exponent, where a run follows
 	// 10^(x-5), kept beside x: found from x at each run's end, it costs
 	// 1.5% more instructions a line from 10^6 by 1 (`bench/compare`).
 	std::int64_t pw = 10;
@@ -2130,108 +2114,305 @@ struct Runs {
 	bool whole = false;      // whether f is whole
 	std::int64_t last_i = 0; // the integer part of the run's last line (signed)
 	int step = 0;            // s
+	int f_len = 0;           // the f part's bytes: %g's and the tab
+	int c_len = 0;           // the c part's: J, a point, six decimals and the newline
+	char f_text[16] = {};    // the model line's f part
+	// A tab, where no digit is, for carry_into and borrow_from to stop
+	// at, then the c part (32 bytes, as the line holds them).
+	char c_text[33] = {};
 };
 
-// The lines of the run of digits d, which follow the run that ended at
-// last_i (R2), no more than later allows, taken from later.
-[[gnu::always_inline]] inline std::int64_t run_lines(Runs &w)
+// The model line's parts as w's, of class r among classes (R4: the line
+// has at most 32 bytes).
+void keep_runs_text(Runs &w, const Line &line, const Classes *classes, int r)
 {
-	std::int64_t left = 0;
-	if (w.last_i < 0) { // by a step of 1 (choose_model)
-		const std::int64_t first = -w.last_i - 1;
-		const std::int64_t end = std::max<std::int64_t>(
-			10 * std::int64_t{w.d} - 5 + (w.whole ? w.d & 1 : 0), 1000000); // R1
-		left = std::min<std::int64_t>(first - end + 1, w.later);
-		w.last_i = -(first - left + 1);
-	} else if (w.step == 1) { // every value of the run, so last_i is not needed
-		left = std::min<std::int64_t>(!w.whole ? w.pw : w.pw + ((w.d & 1) != 0 ? -1 : 1),
-					      w.later);
-	} else {
-		const std::int64_t first = w.last_i + w.step;
-		const std::int64_t end = w.d * w.pw + w.pw / 2 - (!w.whole ? 1 : w.d & 1); // R1
-		left = std::min<std::int64_t>((end - first) / w.step + 1, w.later);
-		w.last_i = first + (left - 1) * w.step;
-	}
-	w.later -= left;
-	return left;
+	w.classes = classes;
+	w.r = r;
+	w.f_len = line.g_len + 1;
+	w.c_len = static_cast<int>(line.end - line.start) - w.f_len;
+	std::memcpy(w.f_text, line.start, 16);
+	w.c_text[0] = '\t';
+	std::memcpy(w.c_text + 1, line.start + w.f_len, 32);
 }
 
-// Where a run of an exponent form of x = 6 or 7 counting up by s, or of
-// x = 6 counting down by 1 (below -10^6: last_i < 0), has ended,
-// the next digits d, one more or one less, written in place, and the
-// lines of their run from there (run_lines), in left. False where d would
-// be 10^6, at which x goes up, or 10^5 - 1, where later has run out, and
-// where no run follows.
-[[gnu::noinline]] bool next_run(Runs &w, std::int64_t &left)
+// n / s, rounded down, for 1 <= s <= 9 and 0 <= n < 2^16 / s, without a
+// division, which would make plan_runs's runs wait on each other: with
+// ceil(2^16 / s) = (2^16 + e) / s, 0 <= e < s, n ceil(2^16 / s) / 2^16 =
+// n / s + n e / (s 2^16), and n e / (s 2^16) < n / 2^16 < 1 / s, which
+// n / s's fraction, at most (s - 1) / s, cannot carry past a whole. A
+// run's n = end - first is below pw + 1 <= 101 (R2, x <= 7).
+constexpr std::int64_t over_step(std::int64_t n, int s)
 {
-	const bool down = w.last_i < 0;
-	if (w.d == 0 || w.d == (down ? 100000 : 999999) || w.later == 0)
-		return false;
-	w.d += down ? -1 : 1;
-	char g[16];
-	const auto g_len = static_cast<int>(put_exponent_form(g, {static_cast<u64>(w.d), w.x}) - g);
-	TextLine &t = w.line;
-	char *const line = t.text + 1;
-	const int was = t.f_last + 1;
-	const int now = down + g_len; // after a sign, moving down
-	if (now != was) {             // the digits' trailing zeros changed
-		std::memmove(line + now, line + was, static_cast<std::size_t>(t.len - was));
-		t.len += now - was;
-		t.c_last += now - was;
-	}
-	std::memcpy(line + down, g, static_cast<std::size_t>(g_len));
-	t.f_last = now - 1;
-	left = run_lines(w);
+	const std::int64_t inverse = ((std::int64_t{1} << 16) + s - 1) / s;
+	return n * inverse >> 16;
+}
+
+constexpr bool over_step_holds()
+{
+	for (int s = 1; s <= 9; ++s)
+		for (std::int64_t n = 0; n < (std::int64_t{1} << 16) / s; ++n)
+			if (over_step(n, s) != n / s)
+				return false;
 	return true;
 }
+static_assert(over_step_holds());
 
-// next_run where d's last digit moves from 1 to 8 counting up, or from 2
-// to 9 counting down: the next d's text is d's with that digit one more
-// or one less, at line[f_last - 4], which next_quickly writes alone. The
-// lines of its run, or 0 where it leaves the run to next_run.
-std::int64_t next_quickly(Runs &w, char *line)
+// The lines of the run of digits d of a table of step s counting up, which
+// follow the run that ended at last_i (R2), and the last line's integer
+// part, moved to the run's last (by a step of 1, last_i is not needed and
+// stays).
+struct RunLines {
+	std::int64_t lines = 0;
+	std::int64_t last_i = 0;
+};
+
+[[gnu::always_inline]] inline RunLines run_lines(std::int64_t d, std::int64_t last_i,
+						 std::int64_t pw, std::int64_t half, bool whole,
+						 int s)
 {
-	const bool down = w.last_i < 0;
-	const int last = w.d % 10;
-	if (w.d == 0 || w.later == 0 || last < 1 + down || last > 8 + down)
-		return 0;
-	w.d += down ? -1 : 1;
-	line[w.line.f_last - 4] = static_cast<char>(line[w.line.f_last - 4] + (down ? -1 : 1));
-	return run_lines(w);
+	if (s == 1)
+		return {!whole ? pw : pw + ((d & 1) != 0 ? -1 : 1), last_i};
+	const std::int64_t first = last_i + s;
+	const std::int64_t end = d * pw + half - (!whole ? 1 : d & 1); // R1
+	const std::int64_t lines = over_step(end - first, s) + 1;
+	return {lines, first + (lines - 1) * s};
 }
 
-// The lines of the run of w.line's digits and of the runs after it, at
-// most those that fit below last from f, the value of the model line,
-// counted once for all the runs: later, capped at 2^31 - 1, keeps
+// A run that runs_loop takes: its f part and where its lines end.
+struct Run {
+	Bytes16 f_part;
+	std::int64_t end = 0; // the count of the lines made, at the run's end
+	int f_len = 0;
+};
+
+// The runs that plan_runs made and runs_loop has not taken, and what
+// plan_runs needs to make the next.
+struct RunsAhead {
+	// Set up by count_runs:
+	std::int64_t cap = 0;       // the lines that the model may make
+	const char *full = nullptr; // the buffer's mark
+	int c_len = 0;
+	// Moved by plan_runs:
+	std::int64_t planned = 0; // the lines of the runs made, in all
+	char *at = nullptr;       // where the next run made would start
+	bool ended = false;       // whether no run follows the last made
+	int count = 0;            // runs made
+	int taken = 0;            // and taken
+	Bytes16 f_part = {};      // the last run's f part made
+	Bytes16 f_move = {};      // its last digit's one
+	int f_len = 0;
+	Run runs[10];
+};
+
+// Up to ten runs after the last made, each of the next digits d, one more
+// (R2): its lines, no more than cap and the buffer's room allow, where it
+// starts (at), and its f part. None where d would be 10^6, at which x goes
+// up, where later has run out, or where no run follows; a run that cap or
+// the room cuts short is the last. Where d's last digit moves from 1 to
+// 8, the next f part is the last one's with that digit one more; else
+// %g's text is made. With one, for a step of 1, whose runs' lines need
+// no division.
+template <bool one>
+[[gnu::noinline]] void plan_runs_by(Runs &w, RunsAhead &a)
+{
+	// In locals, which the runs' stores cannot alias.
+	const std::int64_t pw = w.pw;
+	const std::int64_t half = pw / 2;
+	const bool whole = w.whole;
+	const int s = one ? 1 : w.step;
+	const int x = w.x;
+	const std::int64_t cap = a.cap;
+	const char *const full = a.full;
+	const std::ptrdiff_t c_len = a.c_len;
+	int d = w.d;
+	int last = d % 10;
+	std::int64_t later = w.later;
+	std::int64_t last_i = w.last_i;
+	std::int64_t planned = a.planned;
+	char *at = a.at;
+	Bytes16 f_part = a.f_part;
+	Bytes16 f_move = a.f_move;
+	int f_len = a.f_len;
+	bool ended = a.ended || d == 0; // d = 0: no run follows
+	int count = 0;
+	// d's run: its digits' f part, and its lines, at most pw + 1 (R1).
+	const auto next = [&]() __attribute__((always_inline))
+	{
+		const bool quickly = last >= 1 && last <= 8;
+		++d;
+		last = last == 9 ? 0 : last + 1;
+		if (quickly) {
+			f_part += f_move;
+		} else {
+			f_len = put_f_part(f_part, static_cast<u64>(d), x, false);
+			f_move = last_digit_one(f_len, false);
+		}
+		return run_lines(d, last_i, pw, half, whole, s);
+	};
+	// Where ten runs of at most 32 bytes a line (R4) fit cap, later and
+	// the room, no run is tested against them.
+	const std::int64_t most = 10 * ((pw + 1) / s + 1);
+	if (!ended && planned + most <= cap && later >= most && at <= full &&
+	    (full - at) / 32 >= most) {
+		for (; count < 10 && d != 999999; ++count) {
+			const RunLines run = next();
+			later -= run.lines;
+			last_i = run.last_i;
+			planned += run.lines;
+			at += run.lines * (f_len + c_len);
+			a.runs[count] = {f_part, planned, f_len};
+		}
+		ended = d == 999999;
+	}
+	while (count < 10 && !ended) {
+		if (d == 999999 || later == 0) {
+			ended = true;
+			break;
+		}
+		const RunLines run = next();
+		const std::int64_t lines = std::min(run.lines, later);
+		later -= lines;
+		last_i = lines == run.lines ? run.last_i : last_i + lines * s;
+		const std::ptrdiff_t len = f_len + c_len;
+		// Only a run that the room may cut pays for a division.
+		std::int64_t made = std::min(lines, cap - planned);
+		if (at + (made - 1) * len > full)
+			made = lines_room(at, full, len);
+		if (made <= 0) {
+			ended = true;
+			break;
+		}
+		ended = made < lines;
+		planned += made;
+		at += made * len;
+		a.runs[count++] = {f_part, planned, f_len};
+	}
+	w.d = d;
+	w.later = later;
+	w.last_i = last_i;
+	a.planned = planned;
+	a.at = at;
+	a.f_part = f_part;
+	a.f_move = f_move;
+	a.f_len = f_len;
+	a.ended = ended;
+	a.count = count;
+	a.taken = 0;
+}
+
+void plan_runs(Runs &w, RunsAhead &a)
+{
+	if (w.step == 1)
+		plan_runs_by<true>(w, a);
+	else
+		plan_runs_by<false>(w, a);
+}
+
+// The end of the lines runs_loop may make, where made reaches m: the next
+// run's, its f part taken, or m, where no run follows.
+[[gnu::always_inline]] inline std::int64_t next_run(Runs &w, RunsAhead &a, std::int64_t m,
+						    Bytes16 &f_part, std::ptrdiff_t &f_len,
+						    std::ptrdiff_t &len)
+{
+	if (a.taken == a.count) [[unlikely]] {
+		plan_runs(w, a);
+		if (a.count == 0)
+			return m;
+	}
+	const Run &run = a.runs[a.taken++];
+	f_part = run.f_part;
+	f_len = run.f_len;
+	len = f_len + a.c_len;
+	return run.end;
+}
+
+// The lines of w's runs into p, the first m those of the model line's run
+// (m <= left): J's last four digits move by move[r] in a register (J has
+// six digits or more: |c| > (999999.5 - 32) 5 / 9, as |f| >= 999999.5),
+// and the digits above them in c's part, carrying or borrowing there, at
+// most once a line (L1); carry_into and borrow_from end the lines where J
+// would gain or lose a digit (M3). J is tested for a carry alone where
+// way is 1 and a borrow alone where it is -1 (Classes::way; the classes
+// of Runs's tables take one of the two, 0 being there for a table of
+// moves of both signs, which none makes). Each line is written from
+// registers (R5), but for the class's decimals.
+template <int way>
+[[gnu::always_inline]] inline std::int64_t runs_loop(Runs &w, RunsAhead &a, char *&p,
+						     std::int64_t m)
+{
+	char *const c_text = w.c_text + 1;
+	const Classes &t = *w.classes;
+	const auto advance = static_cast<std::size_t>(t.advance);
+	auto r = static_cast<std::size_t>(w.r);
+	const std::ptrdiff_t c_len = w.c_len;
+	const int j_at = w.c_len - 12; // J's last four digits in the c part
+	int j = 0;
+	for (int i = 0; i < 4; ++i)
+		j = 10 * j + (c_text[j_at + i] - '0');
+	Bytes16 f_part = bytes16(w.f_text);
+	Bytes16 c_part = bytes16(c_text);
+	std::ptrdiff_t f_len = w.f_len;
+	std::ptrdiff_t len = f_len + c_len;
+	char *q = p;
+	std::int64_t made = 0;
+	for (; made < m || (m = next_run(w, a, m, f_part, f_len, len)) > made; ++made) {
+		j += static_cast<int>(t.move[r]);
+		if (way >= 0 && j >= 10000) [[unlikely]] {
+			j -= 10000;
+			if (!carry_into(c_text + j_at - 1))
+				break;
+			c_part = bytes16(c_text);
+		} else if (way <= 0 && j < 0) [[unlikely]] {
+			j += 10000;
+			if (!borrow_from(c_text + j_at - 1))
+				break;
+			c_part = bytes16(c_text);
+		}
+		r = next_class(advance, r);
+		std::memcpy(q, &f_part, 16);
+		std::memcpy(q + f_len, &c_part, 16);
+		q += len;
+		std::memcpy(q - 12, quad(static_cast<std::uint32_t>(j)), 4);
+		std::memcpy(q - 7, t.decimals[r], 8);
+	}
+	p = q;
+	return made;
+}
+
+// The lines of the run of the model line's digits and of the runs after
+// it, at most those that fit below last from f, the value of the model
+// line, counted once for all the runs: later, capped at 2^31 - 1, keeps
 // f + k s exact for every k up to left + later that lines_that_fit tries
 // (T1): a whole f's values stay whole and below 2^44 in magnitude
 // (|f| < 2^40, left < 2^40, s <= 9), and a fraction's left and later
 // share the bound that left had alone before its first run took its part:
 // the top of f's binade for f > 0, and 10^5 toward 0 for f < 0 (S1). A
 // cap that cuts the runs short ends the model early, as the end of a
-// buffer does.
+// buffer does. The model ends with the lines: none is made from it again.
 [[gnu::noinline]] std::int64_t count_runs(Runs &w, std::int64_t &left, char *&p, const char *full,
 					  double f, double last, CheckState &check)
 {
 	[[maybe_unused]] const char *const from = p;
-	std::int64_t total = 0;
-	const std::int64_t fit =
-		lines_that_fit(left + std::min<std::int64_t>(w.later, INT32_MAX), f, last, w.step);
-	// The loop takes the runs that next_quickly can, and this one the rest.
-	const auto quickly = [&w](char *line) { return next_quickly(w, line); };
-	RunEnd<decltype(quickly)> end{quickly};
-	for (;;) {
-		end.n = std::min(left, fit - total);
-		end.cap = fit - total;
-		const std::int64_t made = count_text_lines<false>(w.line, 0, no_class, 0, 0, left,
-								  p, full, end.n, end);
-		total += made;
-		if (made < end.n || left != 0 || !next_run(w, left))
-			break;
-	}
+	RunsAhead a;
+	a.cap = lines_that_fit(left + std::min<std::int64_t>(w.later, INT32_MAX), f, last, w.step);
+	a.full = full;
+	a.c_len = w.c_len;
+	const std::int64_t m =
+		std::min({left, a.cap, lines_room(p, full, w.f_len + std::ptrdiff_t{w.c_len})});
+	a.planned = m;
+	a.at = p + m * (w.f_len + w.c_len);
+	a.ended = m < left;
+	a.f_len = w.f_len;
+	a.f_part = bytes16(w.f_text);
+	a.f_move = last_digit_one(w.f_len, false);
+	const int way = w.classes->way;
+	const std::int64_t made = way > 0 ? runs_loop<1>(w, a, p, m)
+		: way < 0                 ? runs_loop<-1>(w, a, p, m)
+					  : runs_loop<0>(w, a, p, m);
+	left = 0;
 	if constexpr (checking)
 		check_lines(check, from, p, Made::runs);
-	return total;
+	return made;
 }
 
 // The lines left after whole f with 10^6 <= |f| < 2^40 (i, signed) that
@@ -2511,6 +2692,22 @@ std::int64_t count_wide(Wide &w, std::int64_t &left, char *&p, const char *full,
 //  X6. (M5) The f part is at most 13 bytes with its tab and the c part at
 //      most 25 (J below (2^53 + 32) 5 / 9 has at most 16 digits), which
 //      are copied as 16 and 32 bytes.
+//  X7. (M3, M5) count_kept_lines: J has six digits or more (X3) and at
+//      most fifteen where c is not computed (|c| < 2^50 5 / 9 + 18 <
+//      10^15), so the c part's bytes before J's last four digits, a sign
+//      and at most eleven digits, lie in its first 16. A line is written
+//      in five stores, each over the bytes that the one before it left
+//      past its own: the f part's 16 bytes at q, the c part's first 16 at
+//      c = q + f_len, J's last four digits and the point from 12 bytes
+//      before the line's end e = c + c_len (8 bytes), the decimals, the
+//      newline and a zero from 7 bytes before it; the bytes past e, the
+//      zero and at most 16 - c_len <= 2 of the c part's, fall to the next
+//      line's f part or past the table's end. |c| moves as |f| does, c
+//      having f's sign from 10^6 up: J's last four digits, moving by at
+//      most 5 60 / 9 + 1 < 10^4 a line, carry moving up and borrow moving
+//      down, at most once a line (L1). The f part of digits d is, for d's
+//      last digit from 1 to 9, that of d's ten + 1 with its last digit
+//      moved by the digit less one, and for 0 %g's own text.
 // Tests: Counting.WideSteps, Counting.CarriedExponentForms,
 // Counting.WholeExponentForms, Counting.FractionsFromAMillion and
 // Counting.TableEnds; forms, forms_steady, forms_kept_up and _down, and
@@ -2553,6 +2750,14 @@ u64 exponent_bound(u64 d, u64 pw, bool up, bool whole)
 	return up ? d * pw + pw / 2 + (whole && !odd) : d * pw - pw / 2 + (whole && odd);
 }
 
+// The end of Forms's lines, at most n, that start at or before full after
+// made of them, the next at q: those that surely do, at most 38 bytes each
+// (X6), so that a loop counts them in runs, each from the end of the last.
+std::int64_t form_lines_room(std::int64_t n, std::int64_t made, const char *q, const char *full)
+{
+	return std::min(n, made + lines_room(q, full, 38));
+}
+
 template <bool computed, bool keep, bool steady, int direction, bool tens>
 std::int64_t count_form_lines(Forms &w, std::int64_t &left, char *&p, const char *full,
 			      std::int64_t n, CheckState &check)
@@ -2591,13 +2796,9 @@ std::int64_t count_form_lines(Forms &w, std::int64_t &left, char *&p, const char
 	double f = w.value;
 	const double step = w.step;
 	char *q = p;
-	// The lines that start at or before full, in runs of lines that
-	// surely do, at most 38 bytes each (X6), each run counted from the end
-	// of the last.
-	constexpr std::ptrdiff_t most = 38;
 	std::int64_t made = 0;
-	for (std::int64_t m = std::min(n, lines_room(q, full, most)); made < m;
-	     m = std::min(n, made + lines_room(q, full, most))) {
+	for (std::int64_t m = form_lines_room(n, made, q, full); made < m;
+	     m = form_lines_room(n, made, q, full)) {
 		for (; made < m; ++made) {
 			std::uint32_t v = 0; // the decimals, where computed
 			if constexpr (computed) {
@@ -2708,6 +2909,165 @@ std::int64_t count_form_lines(Forms &w, std::int64_t &left, char *&p, const char
 	return made;
 }
 
+// The f parts of the digits ten to ten + 9 (10^5 <= ten, ten + 9 < 10^6)
+// at x, after a sign where down, by their last digit: those of 1 to 9 the
+// same but for it.
+struct FParts {
+	Bytes16 text[10];
+	int len[10];
+};
+
+void put_f_parts(FParts &parts, u64 ten, int x, bool down)
+{
+	parts.len[0] = put_f_part(parts.text[0], ten, x, down);
+	parts.len[1] = put_f_part(parts.text[1], ten + 1, x, down);
+	const Bytes16 one = last_digit_one(parts.len[1], false);
+	for (std::size_t k = 2; k < 10; ++k) {
+		parts.text[k] = parts.text[k - 1] + one;
+		parts.len[k] = parts.len[1];
+	}
+}
+
+// parts moved to the next ten, one more or one less: where its tens digit
+// is no 0, and was none moving down, only that digit changes in the f
+// part of 1, one byte before its last, which the f part of 0 drops.
+[[gnu::noinline]] void next_f_parts(FParts &parts, u64 ten, int x, bool down)
+{
+	if (ten % 100 == 0 || (down && ten % 100 == 90)) {
+		put_f_parts(parts, ten, x, down);
+		return;
+	}
+	const int at = parts.len[1] - 6; // the last digit
+	u128 one_text = 0;
+	std::memcpy(&one_text, &parts.text[1], 16);
+	const u128 tens_one = u128{1} << (8 * (at - 1));
+	one_text = down ? one_text - tens_one : one_text + tens_one;
+	const u128 below = (u128{1} << (8 * at)) - 1;
+	const u128 zero_text = (one_text & below) | ((one_text >> 8) & ~below);
+	std::memcpy(&parts.text[0], &zero_text, 16);
+	parts.len[0] = parts.len[1] - 1;
+	std::memcpy(&parts.text[1], &one_text, 16);
+	const Bytes16 one = last_digit_one(parts.len[1], false);
+	for (std::size_t k = 2; k < 10; ++k)
+		parts.text[k] = parts.text[k - 1] + one;
+}
+
+// The kept forms by steps of 60 or less whose classes are counted (keep,
+// tens, not computed), each line written from registers (X7): the f part,
+// the c part's first 16 bytes, and J's last four digits, a value that
+// moves by class. These carry into or borrow from the digits above them in
+// the c part's text, which is then loaded again; carry_into and
+// borrow_from stop the lines where J would gain or lose a digit. The f
+// part changes where the integer part passes exponent_bound (X4): where
+// often, taken on every line from the f parts of its ten, by its last
+// digit k, with no branch but at a new ten; else in a branch, in its last
+// digit where that stays in 1 to 9, and else made afresh.
+template <int direction, bool often>
+std::int64_t count_kept_lines(Forms &w, std::int64_t &left, char *&p, const char *full,
+			      std::int64_t n, CheckState &check)
+{
+	[[maybe_unused]] const char *const from = p;
+	constexpr bool up = direction > 0;
+	char *const c_text = w.c_text + 16;
+	const Classes &t = *w.classes;
+	const auto advance = static_cast<std::size_t>(t.advance);
+	auto r = static_cast<std::size_t>(w.r);
+	const std::ptrdiff_t c_len = w.c_len;
+	const int j_at = w.c_len - 12; // J's last four digits in the c part
+	auto j = static_cast<int>(w.j_digits.v % 10000);
+	const bool odd_ties = w.whole;
+	const u64 pw = w.pw;
+	const u64 by = up ? w.sr : -w.sr; // s = sr (X4), as u64
+	u64 at = w.d0 * pw + w.rem;
+	const u64 shown = rounded(w.d0, w.rem, pw, odd_ties);
+	u64 bound = exponent_bound(shown, pw, up, odd_ties);
+	// The next bound's distance, and twice pw's, from which each one is
+	// the last's taken: pw - 1 and pw + 1 in turn for a whole f, pw for a
+	// fraction, negated moving down.
+	u64 delta = exponent_bound(up ? shown + 1 : shown - 1, pw, up, odd_ties) - bound;
+	const u64 twice = up ? 2 * pw : 0 - 2 * pw;
+	// shown's ten and its last digit k, and its f part; where often, the
+	// f parts of its ten, by k.
+	u64 ten = shown - shown % 10;
+	auto k = static_cast<int>(shown % 10);
+	Bytes16 f_part = bytes16(w.f_text + 16); // the model line's
+	std::ptrdiff_t f_len = w.f_len;
+	Bytes16 one = last_digit_one(w.f_len, !up);
+	[[maybe_unused]] FParts parts;
+	if constexpr (often)
+		put_f_parts(parts, ten, w.x, !up);
+	Bytes16 c_part = bytes16(c_text);
+	char *q = p;
+	std::int64_t made = 0;
+	for (std::int64_t m = form_lines_room(n, made, q, full); made < m;
+	     m = form_lines_room(n, made, q, full)) {
+		for (; made < m; ++made) {
+			// |c| moves as |f| does, from 10^6 up (X3).
+			j += static_cast<int>(t.move[r]);
+			if (up ? j >= 10000 : j < 0) [[unlikely]] {
+				j += up ? -10000 : 10000;
+				if (!(up ? carry_into(c_text + j_at - 1)
+					 : borrow_from(c_text + j_at - 1))) {
+					left = 0;
+					n = made;
+					break;
+				}
+				c_part = bytes16(c_text);
+			}
+			r = next_class(advance, r);
+			at += by;
+			if constexpr (often) {
+				// No branch but for a new ten, on lines whose digits
+				// change on most of them.
+				const bool change = up ? at >= bound : at < bound;
+				bound += change ? delta : 0;
+				delta = change ? twice - delta : delta;
+				k += up ? change : -static_cast<int>(change);
+				if (up ? k == 10 : k < 0) [[unlikely]] {
+					k = up ? 0 : 9;
+					ten = up ? ten + 10 : ten - 10;
+					next_f_parts(parts, ten, w.x, !up);
+				}
+				f_part = parts.text[static_cast<std::size_t>(k)];
+				f_len = parts.len[static_cast<std::size_t>(k)];
+			} else if (up ? at >= bound : at < bound) [[unlikely]] {
+				bound += delta;
+				delta = twice - delta;
+				k += up ? 1 : -1;
+				if (k >= 1 && k <= 9 && (up ? k != 1 : k != 9)) {
+					f_part += one;
+				} else {
+					if (up ? k == 10 : k < 0) {
+						k = up ? 0 : 9;
+						ten = up ? ten + 10 : ten - 10;
+					}
+					f_len = make_f_part(f_part, ten + static_cast<u64>(k), w.x,
+							    !up);
+					one = last_digit_one(static_cast<int>(f_len), !up);
+				}
+			}
+			std::memcpy(q, &f_part, 16);
+			std::memcpy(q + f_len, &c_part, 16);
+			q += f_len + c_len;
+			// J's last four digits and the point, then the decimals over
+			// the three bytes after it.
+			std::uint32_t four = 0;
+			std::memcpy(&four, quad(static_cast<std::uint32_t>(j)), 4);
+			const u64 point = four | u64{'.'} << 32;
+			std::memcpy(q - 12, &point, 8);
+			std::memcpy(q - 7, t.decimals[r], 8);
+		}
+	}
+	if (left != 0)
+		left -= made;
+	p = q;
+	if constexpr (checking)
+		check_lines(check, from, p,
+			    often ? (up ? Made::forms_kept_up_short : Made::forms_kept_down_short)
+				  : (up ? Made::forms_kept_up_tens : Made::forms_kept_down_tens));
+	return made;
+}
+
 // The instances: each template parameter pays on tables of its own kind,
 // by `bench/compare A B` with B the build without it: steady over the
 // rem-tracking loop on '0.5 20000000000000 100000000' and '100000000
@@ -2725,11 +3085,29 @@ template <bool tens>
 		return w.up
 			? count_form_lines<true, true, false, 1, tens>(w, left, p, full, n, check)
 			: count_form_lines<true, true, false, -1, tens>(w, left, p, full, n, check);
-	if (w.keep)
+	// Runs of at least 1.5 lines: by 7 to 9 at x = 6, the f part's
+	// changes on most lines pay less in count_form_lines's loop, which
+	// writes it afresh on each line (`bench/compare`, CPU time, pinned,
+	// the least of 11 alternating rounds: 0.81 to 0.97 of it by 4 to 6
+	// from 10^6, 0.56 to 0.78 by 40 and 60 from 10^7 and 10^8, and 1.06
+	// to 1.16 by 7 to 9 from 10^6).
+	if constexpr (tens) {
+		// Runs of fewer than 2.5 lines take each line's f part from its
+		// ten's: 0.86 to 0.92 of the CPU time by 5 to 9 from 10^6 and by
+		// 50 from 10^7, 1.02 by 3 from 10^6 and 40 from 10^7 (`bench/cpu
+		// A B '1000000 9999999 9'`, B with the other way).
+		if (w.keep && 5 * w.sr > 2 * w.pw)
+			return w.up ? count_kept_lines<1, true>(w, left, p, full, n, check)
+				    : count_kept_lines<-1, true>(w, left, p, full, n, check);
+		if (w.keep)
+			return w.up ? count_kept_lines<1, false>(w, left, p, full, n, check)
+				    : count_kept_lines<-1, false>(w, left, p, full, n, check);
+	} else if (w.keep) {
 		return w.up
 			? count_form_lines<false, true, false, 1, tens>(w, left, p, full, n, check)
 			: count_form_lines<false, true, false, -1, tens>(w, left, p, full, n,
 									 check);
+	}
 	if (w.computed)
 		return steady
 			? count_form_lines<true, false, true, 0, tens>(w, left, p, full, n, check)
@@ -2808,23 +3186,26 @@ std::int64_t set_up_form(Forms &w, std::int64_t ip, int s, bool up, bool whole, 
 //   by count_steps (check name steps) and count_odd_steps
 //   (steps_one_class); tested by Counting.EveryWholeValue, .Fractions,
 //   .EveryStepAndClass and .TableEnds.
-// Runs, R1 to R4: exponent forms from 10^6 up by s <= 9 where a run of
+// Runs, R1 to R5: exponent forms from 10^6 up by s <= 9 where a run of
 //   values shares f's text: whole values below 2^40 and fractions below
 //   2^27 (from -10^6 down, by 1 alone);
-//   choose_whole_form and choose_fraction; count_runs (runs), next_run and
-//   next_quickly; Counting.WholeExponentForms, .FractionsFromAMillion,
+//   choose_whole_form and choose_fraction; count_runs (runs), its loop
+//   runs_loop and plan_runs, which makes the runs' f parts and ends;
+//   Counting.WholeExponentForms, .FractionsFromAMillion,
 //   .EveryStepAndClass and .TableEnds.
 // Wide, W1 to W4: below 999999.5, s >= 10, ties I + 1/2 and a class whose
 //   carry is in doubt; choose_whole and choose_fraction; count_wide (wide,
 //   wide_one_class, wide_in_doubt, each with _tens: wide_tens);
 //   Counting.WideSteps, .EveryStepAndClass and .TableEnds.
-// Forms, X1 to X6: from 10^6 up where runs are short or lines long, whole
+// Forms, X1 to X7: from 10^6 up where runs are short or lines long, whole
 //   values to 2^53, fractions to 2^27, and with c computed (computed) from
 //   2^50 and 2^27 and for a class without its margin; choose_whole_form,
 //   choose_fraction and choose_model; count_forms (forms, forms_steady,
 //   forms_kept_up and _down, the same with computed, each with _tens:
-//   form_tens); Counting.WideSteps, .CarriedExponentForms,
-//   .WholeExponentForms, .FractionsFromAMillion and .TableEnds.
+//   form_tens; the kept forms' _tens by count_kept_lines, with
+//   forms_kept_up_short and _down_short); Counting.WideSteps,
+//   .CarriedExponentForms, .WholeExponentForms, .FractionsFromAMillion and
+//   .TableEnds.
 // Lines outside every model are made afresh by put_line (afresh), and from
 // 2^53 up by put_big_line (big).
 //
@@ -2833,7 +3214,7 @@ std::int64_t set_up_form(Forms &w, std::int64_t ip, int s, bool up, bool whole, 
 // choose_whole or choose_fraction, count_model; put_table's poisoning of
 // each kind's state in the check build; Made and made_names, outside the
 // two runs (wide to forms_computed_kept_down, and their _tens) that
-// by_tens counts across; a table for each new check name in the table of
+// by_tens counts across, at the end; a table for each new check name in the table of
 // kinds in tests/degtable_test.cpp, which Kinds.EachHasATable and the
 // check build's every_kind_ran test require, and those rows of it and
 // Counting tests whose tables the new kind takes from another, which may
@@ -2846,8 +3227,9 @@ enum class Shape { none, steps, runs, wide, forms };
 
 // A table's current model: its kind, the lines it may still count, and
 // each kind's state, of which only shape's is current. A model is counted
-// by one call of its kind's function (Runs: one for each run), so that
-// the values it computes are the model line's plus k s.
+// by one call of its kind's function, so that the values it computes are
+// the model line's plus k s; the next line is made afresh, and a model
+// chosen from it.
 struct Model {
 	Shape shape = Shape::none;
 	std::int64_t left = 0;
@@ -2947,10 +3329,9 @@ void choose_whole_form(Model &m, Memos &memos, const Line &line, double f, int s
 	} else {
 		Runs &k = m.runs;
 		// f's last digit is the exponent's, which stays.
-		keep_text(k.line, line, classes, r, line.g_len - 1);
-		// Below -10^6 only a step of 1 takes Runs; runs follow at x = 6,
-		// and at x = 7 counting up (below 10^8, inside 2^28).
-		k.d = form.x == 6 || (form.x == 7 && i > 0) ? static_cast<int>(form.d) : 0;
+		keep_runs_text(k, line, classes, r);
+		// Runs follow at x = 7 counting up (below 10^8, inside 2^28).
+		k.d = form.x == 7 && i > 0 ? static_cast<int>(form.d) : 0;
 		k.x = form.x;
 		k.pw = static_cast<std::int64_t>(ten64(form.x - 5));
 		k.later = INT64_MAX;
@@ -3026,9 +3407,9 @@ void choose_fraction(Model &m, Memos &memos, const Line &line, double f, int s, 
 				      : ip - (d * pw - pw / 2);
 		w.later = left > run ? left - run : 0;
 		left = std::min(left, run);
-		keep_text(w.line, line, &k.classes, r, f_last);
-		// Runs follow at x = 6 and 7 counting up, and at 6 counting down.
-		w.d = form.x == 6 || (form.x == 7 && f > 0) ? static_cast<int>(d) : 0;
+		keep_runs_text(w, line, &k.classes, r);
+		// Runs follow at x = 7 counting up.
+		w.d = form.x == 7 && f > 0 ? static_cast<int>(d) : 0;
 		w.x = form.x;
 		w.pw = pw;
 		w.whole = false;
@@ -3089,20 +3470,24 @@ void choose_fraction(Model &m, Memos &memos, const Line &line, double f, int s, 
 	const bool tie = fr == 0.5 && ip >= 100000 && a < 999999.5; // W2
 	// X5; a fraction's classes keep a margin below 2^27 (C4, C5).
 	const bool computed = a >= (fr == 0 ? 0x1p50 : 0x1p27);
-	// From 10^6 up, Runs pays over Forms where next_run takes the next
-	// digits (x = 6 and 7 moving up), or where a run of pw / s lines
-	// (pw = 10^(x-5)) spans more than 20: `bench/compare A B --from 1000000
-	// --steps 1-9`, and from 10^7, 10^8 and -3000000, B taking Forms for
-	// every s, finds Runs dearer for s >= 2 at x = 6, for no s <= 9 at
-	// x = 7 (0.53 to 0.82 of Forms's instructions a line from 10^7) or
-	// above, and for s >= 2 moving down. At x = 6 Runs keeps s = 1 from
-	// 10^6, and every s <= 9 for the fractions in [999999.5, 10^6), for
-	// which a < 10^6 makes no run short: their first run, to the integer
-	// part 10^6 + 4, may hold no line (999999.7 by 9), which leaves the
-	// lines to be made afresh until Forms takes them from 10^6; where it
-	// holds some, next_run takes the short runs after it as for s = 1.
+	// From 10^6 up, Runs pays over Forms where its runs are long, of
+	// pw / s lines (pw = 10^(x-5)): 30 or more where runs follow (x = 7
+	// moving up), 1,000 or more where each is a model of its own, and by a
+	// step of 1 alone for f < 0 (R2). CPU time to /dev/null by `bench/cpu
+	// A B`, B taking Forms for every s: 0.92 to 0.95 of Runs's by 1 at
+	// x = 6, both signs, 0.90 to 0.96 by 4 to 9 at x = 7, 0.78 by 1 at
+	// x = 7 moving down, 0.81 by 9 and 0.98 by 2 at x = 8; 1.02 to 1.05 by
+	// 1 to 3 at x = 7, 1.02 by 1 at x = 8 and by 9 at x = 9. Runs keeps the
+	// fractions in [999999.5, 10^6) by every s <= 9, from which Forms
+	// makes no model: their run, to the integer part 10^6 + 4, may hold no
+	// line (999999.7 by 9), and the lines after it are made afresh until
+	// Forms takes them from 10^6.
 	const int x = line.g.form.x;
-	const bool short_runs = a >= 1e6 && (f < 0 || x == 6) && s >= 2;
+	const std::int64_t pw = a >= 1e6 ? static_cast<std::int64_t>(ten64(x - 5)) : 0;
+	const std::int64_t si = s;
+	const bool long_runs =
+		f > 0 && x == 7 ? pw >= 30 * si : pw >= 1000 * si && (f > 0 || s == 1);
+	const bool short_runs = a >= 1e6 && !long_runs;
 	// Wide below 999999.5 and Forms above, which keep the f and c parts
 	// apart.
 	const bool apart = s >= 10 || short_runs || (fr == 0 && a >= 0x1p40) || computed || tie;

@@ -584,6 +584,22 @@ std::string written(double first, double last, int step, std::size_t full_at)
 	return got;
 }
 
+// Tables from 10^7 + 40 by steps of 1 to 3, where one run follows another
+// and ten are made ahead at a time: each LAST from 30 lines before the end
+// of the model's first run and the ten after it to 30 past it, so that
+// runs made ahead past LAST, which cap should have cut, show as lines too
+// many.
+TEST(Counting, RunsMadeAhead)
+{
+	Tables table;
+	const double first = 1e7 + 40;
+	for (int s = 1; s <= 3; ++s) {
+		const int lines = (10 + 1000) / s;
+		for (int n = lines - 30; n <= lines + 30; ++n)
+			table(first, first + (n - 1) * s, s);
+	}
+}
+
 // A table's end, for each kind of line model and for lines made afresh:
 // LAST on a value the table reaches, 1 to 3 doubles either side of it,
 // and a little below it, by 2^-30 to 0.999. Where last - f needs more bits
