@@ -1942,10 +1942,18 @@ Bytes16 bytes16(const char *p)
 }
 
 // put_f_part out of count_kept_lines's loop, which takes it only where a
-// digit other than the last changes, or the last to or from 0.
-[[gnu::noinline]] int make_f_part(Bytes16 &f_part, u64 d, int x, bool down)
+// digit other than the last changes, or the last to or from 0: the f part
+// and its length, returned in registers.
+struct FPart {
+	Bytes16 text;
+	int len;
+};
+
+[[gnu::noinline]] FPart make_f_part(u64 d, int x, bool down)
 {
-	return put_f_part(f_part, d, x, down);
+	FPart part;
+	part.len = put_f_part(part.text, d, x, down);
+	return part;
 }
 
 // The one of the f part f_part of length f_len at its significand's last
@@ -3041,9 +3049,11 @@ std::int64_t count_kept_lines(Forms &w, std::int64_t &left, char *&p, const char
 						k = up ? 0 : 9;
 						ten = up ? ten + 10 : ten - 10;
 					}
-					f_len = make_f_part(f_part, ten + static_cast<u64>(k), w.x,
-							    !up);
-					one = last_digit_one(static_cast<int>(f_len), !up);
+					const FPart part =
+						make_f_part(ten + static_cast<u64>(k), w.x, !up);
+					f_part = part.text;
+					f_len = part.len;
+					one = last_digit_one(part.len, !up);
 				}
 			}
 			std::memcpy(q, &f_part, 16);
@@ -3085,12 +3095,6 @@ template <bool tens>
 		return w.up
 			? count_form_lines<true, true, false, 1, tens>(w, left, p, full, n, check)
 			: count_form_lines<true, true, false, -1, tens>(w, left, p, full, n, check);
-	// Runs of at least 1.5 lines: by 7 to 9 at x = 6, the f part's
-	// changes on most lines pay less in count_form_lines's loop, which
-	// writes it afresh on each line (`bench/compare`, CPU time, pinned,
-	// the least of 11 alternating rounds: 0.81 to 0.97 of it by 4 to 6
-	// from 10^6, 0.56 to 0.78 by 40 and 60 from 10^7 and 10^8, and 1.06
-	// to 1.16 by 7 to 9 from 10^6).
 	if constexpr (tens) {
 		// Runs of fewer than 2.5 lines take each line's f part from its
 		// ten's: 0.86 to 0.92 of the CPU time by 5 to 9 from 10^6 and by
