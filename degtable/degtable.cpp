@@ -1168,7 +1168,14 @@ char *reference_line(char *p, char *end, double v)
 	const char *name = std::getenv("DEGTABLE_CHECK_COUNTS");
 	if (name == nullptr)
 		return;
-	char text[1024];
+	// Each name, a space, a count of at most 20 digits and a newline.
+	constexpr std::size_t most = [] {
+		std::size_t n = 0;
+		for (const char *made : made_names)
+			n += std::string_view(made).size() + 22;
+		return n;
+	}();
+	char text[most];
 	char *t = text;
 	for (std::size_t k = 0; k < made_names.size(); ++k) {
 		const std::size_t n = std::strlen(made_names[k]);
@@ -1736,7 +1743,9 @@ void keep_text(TextLine &w, const Line &line, const Classes *classes, int r, int
 //  L1. A value that moves by less than its end a line carries or borrows
 //      at most once: f's number by |f_step| <= 9 and J by |move[r]| <= 6
 //      (C2), against an end of 10 or 100. A step past 9 keeps it only for
-//      numbers of two digits or more (end 100), and below 100.
+//      numbers of two digits or more (end 100), and below 100. Runs and
+//      count_kept_lines keep J's last four digits (end 10^4), which move
+//      by at most 5 60 / 9 + 1 < 10^4 a line.
 struct LowDigits {
 	int low = 0;   // the digits' value
 	int end = 100; // 100 or 10: the value where they carry
@@ -2069,8 +2078,9 @@ struct Steps {
 // parts and the ends of the next runs, up to ten at a time, which the
 // loop takes in turn.
 // Stops: where J would gain or lose a digit; at the end of the run, or of
-// the last that later allows; at 10^6 toward 0; for a whole f
-// at 2^28 moving up from below it and 2^40 from above, and where q leaves
+// the last that later allows, and toward 0 where its exponent form ends
+// (R1); for a whole f at 2^28 moving up from below it and at 2^40 moving
+// up from 2^28, and where q leaves
 // its binade of c from 2^28 up; for a fraction at the top of f's binade
 // moving up.
 // Exact:
@@ -2108,23 +2118,21 @@ struct Steps {
 //      of the c part's, fall to the next line's f part, or past the
 //      table's end.
 // Tests: Counting.WholeExponentForms, Counting.FractionsFromAMillion,
-// Counting.EveryStepAndClass and Counting.TableEnds; runs in the check
-// build.
+// Counting.RunsMadeAhead, Counting.EveryStepAndClass and
+// Counting.TableEnds; runs in the check build.
 struct Runs {
 	const Classes *classes = nullptr; // J's and the decimals' classes
 	int r = 0;                        // the model line's class
 	int d = 0;                        // f's digits at x = 7 moving up, else 0: no run follows
 	int x = 6;                        // f's exponent, where a run follows
-	// 10^(x-5), kept beside x: found from x at each run's end, it costs
-	// 1.5% more instructions a line from 10^6 by 1 (`bench/compare`).
-	std::int64_t pw = 10;
-	std::int64_t later = 0;  // the lines that later runs may still count
-	bool whole = false;      // whether f is whole
-	std::int64_t last_i = 0; // the integer part of the run's last line (signed)
-	int step = 0;            // s
-	int f_len = 0;           // the f part's bytes: %g's and the tab
-	int c_len = 0;           // the c part's: J, a point, six decimals and the newline
-	char f_text[16] = {};    // the model line's f part
+	std::int64_t pw = 10;             // 10^(x-5)
+	std::int64_t later = 0;           // the lines that later runs may still count
+	bool whole = false;               // whether f is whole
+	std::int64_t last_i = 0;          // the integer part of the run's last line (signed)
+	int step = 0;                     // s
+	int f_len = 0;                    // the f part's bytes: %g's and the tab
+	int c_len = 0;                    // the c part's: J, a point, six decimals and the newline
+	char f_text[16] = {};             // the model line's f part
 	// A tab, where no digit is, for carry_into and borrow_from to stop
 	// at, then the c part (32 bytes, as the line holds them).
 	char c_text[33] = {};
@@ -2216,8 +2224,8 @@ struct RunsAhead {
 // (R2): its lines, no more than cap and the buffer's room allow, where it
 // starts (at), and its f part. None where d would be 10^6, at which x goes
 // up, where later has run out, or where no run follows; a run that cap or
-// the room cuts short is the last. Where d's last digit moves from 1 to
-// 8, the next f part is the last one's with that digit one more; else
+// the room cuts short is the last. Where d's last digit is 1 to 8, the
+// next f part is the last one's with that digit one more; else
 // %g's text is made. With one, for a step of 1, whose runs' lines need
 // no division.
 template <bool one>
@@ -2642,14 +2650,15 @@ std::int64_t count_wide(Wide &w, std::int64_t &left, char *&p, const char *full,
 
 // Forms.
 //
-// Where: from 10^6 up, f's exponent form made on each line where its runs
-// are short or no Runs takes them: whole values with 10^6 <= |f| < 2^53
-// for s >= 10, for short runs from 10^6 (s >= 2 at x = 6 and for f < 0:
-// choose_model), for lines longer than 32 bytes (R4), and from 2^40 for
-// any s; fractions with 999999.5 <= f < 2^27 likewise, those with
-// 10^6 <= -f < 2^27 for s >= 2, and, with c computed on each line
-// (computed), those where a class lacks its margin; and computed too,
-// whole values from 2^50 and fractions from 2^27.
+// Where: from 10^6 up in magnitude, f's exponent form made on each line
+// where its runs are short or no Runs takes them: whole values with
+// 10^6 <= |f| < 2^53 for s >= 10, for short runs (below pw = 30 s from
+// 10^7 to 10^8 counting up, below 1000 s elsewhere, and for s >= 2 where
+// f < 0: choose_model), for lines longer than 32 bytes (R4), and from
+// 2^40 for any s; fractions with 10^6 <= |f| < 2^27 likewise, and, with c
+// computed on each line (computed), those where a class lacks its
+// margin; and computed too, whole values from 2^50 and fractions from
+// 2^27.
 // How: with pw = 10^(x-5), |f| = d0 pw + rem + fr moves up or down by
 // s = sq pw + sr, and f's exponent form is d0 rounded by rem and fr (X1,
 // X2), written afresh on each line; where steady, rem stays and d0 alone
@@ -2704,7 +2713,7 @@ std::int64_t count_wide(Wide &w, std::int64_t &left, char *&p, const char *full,
 //      most fifteen where c is not computed (|c| < 2^50 5 / 9 + 18 <
 //      10^15), so the c part's bytes before J's last four digits, a sign
 //      and at most eleven digits, lie in its first 16. A line is written
-//      in five stores, each over the bytes that the one before it left
+//      in four stores, each over the bytes that the one before it left
 //      past its own: the f part's 16 bytes at q, the c part's first 16 at
 //      c = q + f_len, J's last four digits and the point from 12 bytes
 //      before the line's end e = c + c_len (8 bytes), the decimals, the
@@ -2719,7 +2728,8 @@ std::int64_t count_wide(Wide &w, std::int64_t &left, char *&p, const char *full,
 // Tests: Counting.WideSteps, Counting.CarriedExponentForms,
 // Counting.WholeExponentForms, Counting.FractionsFromAMillion and
 // Counting.TableEnds; forms, forms_steady, forms_kept_up and _down, and
-// forms_computed to forms_computed_kept_down in the check build.
+// forms_computed to forms_computed_kept_down, each with _tens, and
+// forms_kept_up_short and _down_short in the check build.
 struct Forms {
 	const Classes *classes = nullptr;
 	int r = 0;
@@ -3082,8 +3092,9 @@ std::int64_t count_kept_lines(Forms &w, std::int64_t &left, char *&p, const char
 // by `bench/compare A B` with B the build without it: steady over the
 // rem-tracking loop on '0.5 20000000000000 100000000' and '100000000
 // 120000000 1000', and a kept form's direction as a constant on
-// '10000000 10200000 10' and '3000000.3 3200000'. A constant direction for
-// every instance costs more on all of them.
+// '10000000 10200000 10' and '3000000.3 3200000' (measured before
+// count_kept_lines took the kept forms by steps of 60 or less). A
+// constant direction for every instance costs more on all of them.
 template <bool tens>
 [[gnu::always_inline]] inline std::int64_t count_forms_by(Forms &w, std::int64_t &left, char *&p,
 							  const char *full, std::int64_t n,
@@ -3131,16 +3142,28 @@ template <bool tens>
 // and 0.91 to 0.96 for fractions by 16 to 40 from 3000000.3 and 10^7 +
 // 0.3 (by 60, 1.02); the instructions a line rise by at most 6% there
 // (`bench/compare A B --from 1000000 --steps 20-80:20`, A with one way, B
-// with the other).
+// with the other). Measured before count_kept_lines took the
+// kept forms of these steps, whose J keeps its last four digits.
 bool form_tens(const Forms &w)
 {
 	return w.sq * w.pw + w.sr <= (w.computed ? 40U : 60U);
 }
 
+// count_forms_by<true> out of line: inlined into main, count_kept_lines's
+// instances crowd out the computed forms' loop, which then takes 1.047
+// times the instructions a line that it took before count_kept_lines was
+// written, and 1.010 with them out of line (`bench/compare A B '0.39601
+// 150232652432982.4 751167018'`).
+[[gnu::noinline]] std::int64_t count_tens_forms(Forms &w, std::int64_t &left, char *&p,
+						const char *full, std::int64_t n, CheckState &check)
+{
+	return count_forms_by<true>(w, left, p, full, n, check);
+}
+
 std::int64_t count_forms(Forms &w, std::int64_t &left, char *&p, const char *full, std::int64_t n,
 			 CheckState &check)
 {
-	return form_tens(w) ? count_forms_by<true>(w, left, p, full, n, check)
+	return form_tens(w) ? count_tens_forms(w, left, p, full, n, check)
 			    : count_forms_by<false>(w, left, p, full, n, check);
 }
 
@@ -3190,12 +3213,14 @@ std::int64_t set_up_form(Forms &w, std::int64_t ip, int s, bool up, bool whole, 
 //   by count_steps (check name steps) and count_odd_steps
 //   (steps_one_class); tested by Counting.EveryWholeValue, .Fractions,
 //   .EveryStepAndClass and .TableEnds.
-// Runs, R1 to R5: exponent forms from 10^6 up by s <= 9 where a run of
-//   values shares f's text: whole values below 2^40 and fractions below
-//   2^27 (from -10^6 down, by 1 alone);
+// Runs, R1 to R5: exponent forms by s <= 9 where a long run of values
+//   shares f's text (choose_model: pw >= 30 s from 10^7 to 10^8 counting
+//   up, where runs follow, and pw >= 1000 s elsewhere, from about 10^8 up
+//   and, by 1 alone, from -10^8 down; and the fractions in [999999.5,
+//   10^6)): whole values below 2^40 and fractions below 2^27;
 //   choose_whole_form and choose_fraction; count_runs (runs), its loop
 //   runs_loop and plan_runs, which makes the runs' f parts and ends;
-//   Counting.WholeExponentForms, .FractionsFromAMillion,
+//   Counting.WholeExponentForms, .FractionsFromAMillion, .RunsMadeAhead,
 //   .EveryStepAndClass and .TableEnds.
 // Wide, W1 to W4: below 999999.5, s >= 10, ties I + 1/2 and a class whose
 //   carry is in doubt; choose_whole and choose_fraction; count_wide (wide,
@@ -3403,9 +3428,10 @@ void choose_fraction(Model &m, Memos &memos, const Line &line, double f, int s, 
 		Runs &w = m.runs;
 		const auto d = static_cast<std::int64_t>(form.d);
 		const auto pw = static_cast<std::int64_t>(ten64(form.x - 5));
-		// R1; below -10^6 by a step of 1 (choose_model), down to the first
-		// integer part of d's run, or for d = 10^5 to 10^6 at x = 6 and to
-		// low = 999999.5 10^(x-6) from 7 up, where x ends (X3).
+		// R1; f < 0 by a step of 1 from about -10^8 down (choose_model),
+		// down to the first integer part of d's run, or for d = 10^5 to
+		// low = 999999.5 10^(x-6), where x ends (X3; the bound of 10^6 is
+		// x = 6's, which takes Forms).
 		const std::int64_t run = f > 0 ? (d * pw + pw / 2 - 1 - ip) / s
 			: d == 100000 ? ip - std::max<std::int64_t>(d * pw - pw / 20, 1000000)
 				      : ip - (d * pw - pw / 2);

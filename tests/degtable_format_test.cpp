@@ -483,7 +483,8 @@ TEST(Counting, WholeExponentForms)
 		for (const double sign : {1.0, -1.0})
 			for (int i = -3; i < 3; ++i)
 				table(sign * at + i * 1500, sign * at + i * 1500 + 1499);
-	// At x = 7, where a run follows a run, by each step that Runs takes.
+	// At x = 7 by steps 2 to 9: Runs's, where a run follows a run (to 3),
+	// and Forms's kept forms.
 	for (int s = 2; s <= 9; ++s)
 		for (const double at : {1e7 - 3.0 * s, 5e7 + 37, 1e8 - 1700.0 * s})
 			table(at, at + 1700.0 * s, s);
