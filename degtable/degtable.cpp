@@ -2111,12 +2111,12 @@ struct Steps {
 //  R5. (M5) A line is written in four stores, each of which writes over
 //      the bytes that the one before it left past its own: the f part's
 //      16 bytes at q (f_len <= 13 with a sign), the c part's first 16 at
-//      c = q + f_len (J of 6 to 12 digits, or a sign and 6 to 10 by R4,
-//      and the point), J's last four digits 12 bytes before the line's end
-//      e = c + c_len, and the decimals, the newline and a zero 7 bytes
-//      before it. Its bytes past e, the zero and at most 16 - c_len <= 2
-//      of the c part's, fall to the next line's f part, or past the
-//      table's end.
+//      c = q + f_len (J of 6 to 12 digits, |c| < 2^40 5 / 9 + 18 < 10^12,
+//      after a sign or none, and the point), J's last four digits 12 bytes
+//      before the line's end e = c + c_len, and the decimals, the newline
+//      and a zero 7 bytes before it. Its bytes past e, the zero and at most
+//      16 - c_len <= 2 of the c part's, fall to the next line's f part, or
+//      past the table's end.
 // Tests: Counting.WholeExponentForms, Counting.FractionsFromAMillion,
 // Counting.RunsMadeAhead, Counting.EveryStepAndClass and
 // Counting.TableEnds; runs in the check build.
